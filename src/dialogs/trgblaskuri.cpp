@@ -1,0 +1,6 @@
+#include "dialogs/trgblaskuri.h"
+
+TRGBlaskuri* RGBlaskuri = nullptr;
+
+TRGBlaskuri::TRGBlaskuri(QWidget* parent) : TForm(QStringLiteral("RGBlaskuri"), QStringLiteral("RGB-laskuri"), parent) {
+}

@@ -1,0 +1,6 @@
+#include "dialogs/tvarit.h"
+
+TVarit* Varit = nullptr;
+
+TVarit::TVarit(QWidget* parent) : TForm(QStringLiteral("Varit"), QStringLiteral("Varit"), parent) {
+}

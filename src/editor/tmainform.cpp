@@ -1,0 +1,328 @@
+#include "editor/tmainform.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "editor/cursors.h"
+#include "platform/colormemo.h"
+#include "platform/errors.h"
+#include "platform/imageindex.h"
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+QToolButton* toolButton(QToolBar* bar, const QString& name, const QString& hint, int image) {
+    auto* b = new QToolButton(bar);
+    b->setObjectName(name);
+    const int bar_ = int(hint.indexOf(QLatin1Char('|')));
+    b->setToolTip(bar_ < 0 ? hint : hint.left(bar_));
+    b->setStatusTip(bar_ < 0 ? hint : hint.mid(bar_ + 1));
+    b->setText(b->toolTip());
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setImageIndex(b, image);
+    bar->addWidget(b);
+    return b;
+}
+
+QAction* menuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key = {}) {
+    auto* a = menu->addAction(caption);
+    a->setObjectName(name);
+    if (!key.isEmpty()) a->setShortcut(key);
+    return a;
+}
+
+QWidget* panel(QWidget* parent, const QString& name) {
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Tuvaro light"));
+    setMinimumSize(500, 350);
+    DocumentFilters = {{"HTML-dokumentit (*.htm)", "*.htm"}, {"TXT-tiedostot (*.txt)", "*.txt"},
+                       {"DOC-tiedostot (*.doc)", "*.doc"},   {"DAT-tiedostot (*.dat)", "*.dat"},
+                       {"ASP-tiedostot (*.asp)", "*.asp"},   {"Kaikki tiedostot (*.*)", "*.*"}};
+    OpenDialog.kind = PromptKind::OpenFile;
+    OpenDialog.filters = DocumentFilters;
+    SaveDialog.kind = PromptKind::SaveFile;
+    SaveDialog.filters = DocumentFilters;
+    RichEdit1 = new TStringMemo(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+
+    buildMenus();
+    buildRegions();
+    buildToolBars();
+    buildDocumentArea();
+    connectHandlers();
+    FormCreate();
+}
+
+TMainForm::~TMainForm() { FormDestroy(); }
+
+void TMainForm::buildMenus() {
+    MainMenu = menuBar();
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    Tiedosto1 = MainMenu->addMenu(QStringLiteral("&Tiedosto"));
+    Tiedosto1->setObjectName(QStringLiteral("Tiedosto1"));
+    FileNewItem = menuItem(Tiedosto1, "FileNewItem", "&Uusi tyhjä sivu", QKeySequence("Ctrl+N"));
+    UusiHTMLDokumentti1 = menuItem(Tiedosto1, "UusiHTMLDokumentti1", "Uusi &HTML-dokumentti", QKeySequence("Ctrl+H"));
+    FileOpenItem = menuItem(Tiedosto1, "FileOpenItem", "&Avaa...", QKeySequence("Ctrl+O"));
+    Suljedokumentti1 = menuItem(Tiedosto1, "Suljedokumentti1", "&Sulje", QKeySequence("Ctrl+Q"));
+    setImageIndex(Suljedokumentti1, 17);
+    FileSaveItem = menuItem(Tiedosto1, "FileSaveItem", "&Tallenna", QKeySequence("Ctrl+S"));
+    FileSaveAsItem = menuItem(Tiedosto1, "FileSaveAsItem", "Tallenna &nimellä...");
+    Tiedosto1->addSeparator();
+    FilePrintItem = menuItem(Tiedosto1, "FilePrintItem", "T&ulosta", QKeySequence("Ctrl+P"));
+    FilePrintSetupItem = menuItem(Tiedosto1, "FilePrintSetupItem", "&Kirjoittimen asetukset...");
+    Tiedosto1->addSeparator();
+    FileExitItem = menuItem(Tiedosto1, "FileExitItem", "&Lopeta");
+
+    Muokkaa1 = MainMenu->addMenu(QStringLiteral("&Muokkaa"));
+    Muokkaa1->setObjectName(QStringLiteral("Muokkaa1"));
+    Tyokalut1 = MainMenu->addMenu(QStringLiteral("T&yökalut"));
+    Tyokalut1->setObjectName(QStringLiteral("Tyokalut1"));
+    Esikatseleselaimessa1 = menuItem(Tyokalut1, "Esikatseleselaimessa1", "&Esikatsele selaimessa", QKeySequence("Ctrl+B"));
+    Esikatseleselaimessa1->setStatusTip(QStringLiteral("Siirrä talletettu dokumentti selaimeen"));
+    setImageIndex(Esikatseleselaimessa1, 4);
+    Esikatseleselaimessa1->setEnabled(false);
+    Ohje1 = MainMenu->addMenu(QStringLiteral("&Ohje"));
+    Ohje1->setObjectName(QStringLiteral("Ohje1"));
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Uusityhjsivu1 = menuItem(PopupMenu2, "Uusityhjsivu1", "&Uusi tyhjä sivu");
+    UusiHTMLdokumentti2 = menuItem(PopupMenu2, "UusiHTMLdokumentti2", "Uusi &HTML-dokumentti");
+    Avaa2 = menuItem(PopupMenu2, "Avaa2", "&Avaa...");
+    Sulje1 = menuItem(PopupMenu2, "Sulje1", "S&ulje");
+    PopupMenu2->addSeparator();
+    Seuraava1 = menuItem(PopupMenu2, "Seuraava1", "&Seuraava");
+    Edellinen1 = menuItem(PopupMenu2, "Edellinen1", "&Edellinen");
+    Ensimminen1 = menuItem(PopupMenu2, "Ensimminen1", "E&nsimmäinen");
+    Viimeinen1 = menuItem(PopupMenu2, "Viimeinen1", "&Viimeinen");
+
+    PopupMenu9 = new QMenu(this);
+    PopupMenu9->setObjectName(QStringLiteral("PopupMenu9"));
+    Uusityhjdokumentti1 = menuItem(PopupMenu9, "Uusityhjdokumentti1", "&Uusi tyhjä sivu");
+    Uusityhjdokumentti1->setShortcut(QKeySequence("Ctrl+N"));
+    Uusityhjdokumentti1->setShortcutContext(Qt::WidgetShortcut);  // shown only; the main menu owns the key
+    UusiHTMLdokumentti3 = menuItem(PopupMenu9, "UusiHTMLdokumentti3", "Uusi &HTML-dokumentti");
+    UusiHTMLdokumentti3->setShortcut(QKeySequence("Ctrl+H"));
+    UusiHTMLdokumentti3->setShortcutContext(Qt::WidgetShortcut);
+
+    PopupMenu5 = new QMenu(this);
+    PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));
+}
+
+void TMainForm::buildRegions() {
+    auto* central = panel(this, QStringLiteral("MainClient"));
+    setCentralWidget(central);
+    auto* v = new QVBoxLayout(central);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+
+    Panel2 = panel(central, QStringLiteral("Panel2"));
+    Panel8 = panel(central, QStringLiteral("Panel8"));
+    Panel8->hide();
+    Panel15 = panel(central, QStringLiteral("Panel15"));
+    Panel15->setFixedHeight(28);
+    v->addWidget(Panel2);
+    v->addWidget(Panel8);
+    v->addWidget(Panel15);
+
+    auto* middle = panel(central, QStringLiteral("MainMiddle"));
+    auto* h = new QHBoxLayout(middle);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    Panel1 = panel(middle, QStringLiteral("Panel1"));
+    Panel1->resize(230, Panel1->height());
+    Splitter1 = panel(middle, QStringLiteral("Splitter1"));
+    Splitter1->setFixedWidth(8);
+    Panel7 = panel(middle, QStringLiteral("Panel7"));
+    Splitter3 = panel(middle, QStringLiteral("Splitter3"));
+    Splitter3->setFixedWidth(3);
+    PageControl1 = new TPageControl(middle);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setMinimumWidth(100);
+    PageControl1->resize(160, PageControl1->height());
+    h->addWidget(Panel1);
+    h->addWidget(Splitter1);
+    h->addWidget(Panel7, 1);
+    h->addWidget(Splitter3);
+    h->addWidget(PageControl1);
+    v->addWidget(middle, 1);
+
+    StatusBar1 = statusBar();
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusPanel0 = new QLabel(StatusBar1);
+    StatusPanel0->setMinimumWidth(400);
+    StatusPanel1 = new QLabel(StatusBar1);
+    StatusPanel1->setMinimumWidth(150);
+    StatusBar1->addWidget(StatusPanel0);
+    StatusBar1->addWidget(StatusPanel1);
+
+    auto makeCollapse = [this](const QString& name, QWidget* parent, int w, int hgt) {
+        auto* b = new QPushButton(parent);
+        b->setObjectName(name);
+        b->setFixedSize(w, hgt);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    BitBtn1 = makeCollapse(QStringLiteral("BitBtn1"), this, 8, 44);
+    BitBtn2 = makeCollapse(QStringLiteral("BitBtn2"), this, 8, 44);
+    BitBtn2->hide();
+    BitBtn3 = makeCollapse(QStringLiteral("BitBtn3"), Panel1, 44, 8);
+    BitBtn4 = makeCollapse(QStringLiteral("BitBtn4"), Panel1, 44, 8);
+    BitBtn4->hide();
+}
+
+void TMainForm::buildToolBars() {
+    auto* l2 = new QVBoxLayout(Panel2);
+    l2->setContentsMargins(0, 0, 0, 0);
+    ToolBar1 = new QToolBar(Panel2);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    l2->addWidget(ToolBar1);
+    ToolButton1 = toolButton(ToolBar1, "ToolButton1", "Uusi|Uusi dokumentti", 0);
+    ToolButton1->setMenu(PopupMenu9);
+    ToolButton1->setPopupMode(QToolButton::MenuButtonPopup);
+    ToolButton2 = toolButton(ToolBar1, "ToolButton2", "Avaa|Avaa tiedosto", 1);
+    ToolButton3 = toolButton(ToolBar1, "ToolButton3", "Sulje|Sulje tiedosto", 2);
+    ToolButton4 = toolButton(ToolBar1, "ToolButton4", "Tallenna|Tallenna tiedosto", 3);
+    ToolButton17 = toolButton(ToolBar1, "ToolButton17", "Esikatsele selaimessa|Esikatsele valitsemassasi selaimessa", 9);
+    ToolButton17->setEnabled(false);
+    ToolButton19 = toolButton(ToolBar1, "ToolButton19", "Lopeta|Sulje ohjelma", 10);
+
+    auto* l8 = new QVBoxLayout(Panel8);
+    l8->setContentsMargins(0, 0, 0, 0);
+    ToolBar2 = new QToolBar(Panel8);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    l8->addWidget(ToolBar2);
+    ToolButton20 = toolButton(ToolBar2, "ToolButton20", "Uusi|Uusi dokumentti", 0);
+    ToolButton20->setMenu(PopupMenu9);
+    ToolButton20->setPopupMode(QToolButton::MenuButtonPopup);
+    ToolButton21 = toolButton(ToolBar2, "ToolButton21", "Avaa|Avaa tiedosto", 1);
+    ToolButton22 = toolButton(ToolBar2, "ToolButton22", "Sulje|Sulje tiedosto", 2);
+    ToolButton23 = toolButton(ToolBar2, "ToolButton23", "Tallenna|Tallenna tiedosto", 3);
+    ToolButton36 = toolButton(ToolBar2, "ToolButton36", "Esikatsele selaimessa|Esikatsele valitsemassasi selaimessa", 4);
+    ToolButton36->setEnabled(false);
+    ToolButton38 = toolButton(ToolBar2, "ToolButton38", "Lopeta|Sulje ohjelma", 10);
+    Button1 = new QPushButton(QStringLiteral("sv"), ToolBar2);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    ToolBar2->addWidget(Button1)->setVisible(false);
+}
+
+void TMainForm::buildDocumentArea() {
+    auto* v = new QVBoxLayout(Panel7);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    Pagecontrol2 = new TPageControl(Panel7);
+    Pagecontrol2->setObjectName(QStringLiteral("Pagecontrol2"));
+    TabSheet5 = panel(Pagecontrol2, QStringLiteral("TabSheet5"));
+    TabSheet6 = panel(Pagecontrol2, QStringLiteral("TabSheet6"));
+    TabSheet7 = panel(Pagecontrol2, QStringLiteral("TabSheet7"));
+    Pagecontrol2->addTab(TabSheet5, QStringLiteral("Editointi (F10)"));
+    Pagecontrol2->addTab(TabSheet6, QStringLiteral("Esikatselu (F11)"));
+    Pagecontrol2->addTab(TabSheet7, QStringLiteral("Pikaohje (F12)"));
+    v->addWidget(Pagecontrol2, 1);
+
+    auto* ev = new QVBoxLayout(TabSheet5);
+    ev->setContentsMargins(0, 0, 0, 0);
+    ColorMemo1 = new TColorMemo(TabSheet5);
+    ColorMemo1->setObjectName(QStringLiteral("ColorMemo1"));
+    ev->addWidget(ColorMemo1);
+
+    auto* pv = new QVBoxLayout(TabSheet6);
+    pv->setContentsMargins(0, 0, 0, 0);
+    Label122 = new QLabel(QStringLiteral("Ei valittua/tallennettua dokumenttia."), TabSheet6);
+    Label122->setObjectName(QStringLiteral("Label122"));
+    Panel9 = panel(TabSheet6, QStringLiteral("Panel9"));
+    pv->addWidget(Label122);
+    pv->addWidget(Panel9, 1);
+    auto* p9 = new QVBoxLayout(Panel9);
+    p9->setContentsMargins(0, 0, 0, 0);
+    Edit1 = new TEdit(Panel9);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    WebBrowser1 = panel(Panel9, QStringLiteral("WebBrowser1"));
+    p9->addWidget(Edit1);
+    p9->addWidget(WebBrowser1, 1);
+
+    TabSet1 = new TTabSet(Panel7);
+    TabSet1->setObjectName(QStringLiteral("TabSet1"));
+    TabSet1->setToolTip(QStringLiteral("Dokumentit"));
+    TabSet1->setContextMenuPolicy(Qt::CustomContextMenu);
+    TabSet1->addTabCaption(kUntitled);
+    v->addWidget(TabSet1);
+}
+
+void TMainForm::connectHandlers() {
+    connectGuarded(FileNewItem, &QAction::triggered, this, &TMainForm::FileNewClick);
+    connectGuarded(Uusityhjsivu1, &QAction::triggered, this, &TMainForm::Uusityhjsivu1Click);
+    connectGuarded(UusiHTMLDokumentti1, &QAction::triggered, this, &TMainForm::UusiHTMLDokumentti1Click);
+    connectGuarded(UusiHTMLdokumentti2, &QAction::triggered, this, &TMainForm::UusiHTMLdokumentti2Click);
+    connectGuarded(ToolButton1, &QToolButton::clicked, this, &TMainForm::ToolButton1Click);
+    connectGuarded(ToolButton20, &QToolButton::clicked, this, &TMainForm::ToolButton1Click);
+    connectGuarded(Uusityhjdokumentti1, &QAction::triggered, this, &TMainForm::Uusityhjdokumentti1Click);
+    connectGuarded(UusiHTMLdokumentti3, &QAction::triggered, this, &TMainForm::UusiHTMLdokumentti3Click);
+    connectGuarded(FileOpenItem, &QAction::triggered, this, &TMainForm::FileOpenClick);
+    connectGuarded(ToolButton2, &QToolButton::clicked, this, &TMainForm::FileOpenClick);
+    connectGuarded(ToolButton21, &QToolButton::clicked, this, &TMainForm::FileOpenClick);
+    connectGuarded(Avaa2, &QAction::triggered, this, &TMainForm::Avaa2Click);
+    connectGuarded(Suljedokumentti1, &QAction::triggered, this, &TMainForm::Suljedokumentti1Click);
+    connectGuarded(ToolButton3, &QToolButton::clicked, this, &TMainForm::Suljedokumentti1Click);
+    connectGuarded(ToolButton22, &QToolButton::clicked, this, &TMainForm::Suljedokumentti1Click);
+    connectGuarded(Sulje1, &QAction::triggered, this, &TMainForm::Suljedokumentti1Click);
+    connectGuarded(FileSaveItem, &QAction::triggered, this, &TMainForm::FileSaveClick);
+    connectGuarded(ToolButton4, &QToolButton::clicked, this, &TMainForm::FileSaveClick);
+    connectGuarded(ToolButton23, &QToolButton::clicked, this, &TMainForm::FileSaveClick);
+    connectGuarded(FileSaveAsItem, &QAction::triggered, this, &TMainForm::FileSaveAsClick);
+    connectGuarded(FileExitItem, &QAction::triggered, this, &TMainForm::FileExitClick);
+    connectGuarded(ToolButton19, &QToolButton::clicked, this, &TMainForm::FileExitClick);
+    connectGuarded(ToolButton38, &QToolButton::clicked, this, &TMainForm::FileExitClick);
+    connectGuarded(TabSet1, &TTabSet::Change, this, &TMainForm::TabSet1Change);
+    connectGuarded(TabSet1, &TTabSet::Click, this, &TMainForm::TabSet1Click);
+    connectGuarded(Seuraava1, &QAction::triggered, this, &TMainForm::Seuraava1Click);
+    connectGuarded(Edellinen1, &QAction::triggered, this, &TMainForm::Edellinen1Click);
+    connectGuarded(Ensimminen1, &QAction::triggered, this, &TMainForm::Ensimminen1Click);
+    connectGuarded(Viimeinen1, &QAction::triggered, this, &TMainForm::Viimeinen1Click);
+    connectGuarded(PopupMenu2, &QMenu::aboutToShow, this, &TMainForm::PopupMenu2Popup);
+    connectGuarded(Tiedosto1, &QMenu::aboutToShow, this, &TMainForm::FileMenuClick);
+    connectGuarded(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
+    connect(TabSet1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu2->popup(TabSet1->mapToGlobal(p)); });
+}
+
+void TMainForm::FormCreate() {
+    cursors::registerCustomCursors();
+    BitBtn3->setCursor(cursors::custom(2));
+    BitBtn4->setCursor(cursors::custom(3));
+    BitBtn2->setCursor(cursors::custom(4));
+    BitBtn1->setCursor(cursors::custom(5));
+    for (TPageRec& p : Pages) {
+        p.FilePath.clear();
+        p.Modified = false;
+        p.Content.reset();
+    }
+    Pages[0].Content = std::make_unique<QStringList>();
+    Pages[0].FilePath = kUntitled;
+}
+
+void TMainForm::FormDestroy() {
+    for (TPageRec& p : Pages) p.Content.reset();
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+    bool mayClose = false;
+    runGuarded([&] { mayClose = FormCloseQuery(); });
+    if (!mayClose) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,190 @@
+#pragma once
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <array>
+
+#include "editor/tpagerec.h"
+#include "platform/controls.h"
+#include "platform/memo.h"
+#include "platform/pagecontrol.h"
+#include "platform/prompts.h"
+#include "platform/tabset.h"
+
+class TColorMemo;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Page table
+    std::array<TPageRec, kMaxPages> Pages;
+    std::array<int, kMaxPages> PageCaretPos{};
+    std::array<int, kMaxPages> PageTopLine{};
+
+    // Menus
+    QMenuBar* MainMenu = nullptr;
+    QMenu* Tiedosto1 = nullptr;  // "&Tiedosto"
+    QAction* FileNewItem = nullptr;
+    QAction* UusiHTMLDokumentti1 = nullptr;
+    QAction* FileOpenItem = nullptr;
+    QAction* Suljedokumentti1 = nullptr;
+    QAction* FileSaveItem = nullptr;
+    QAction* FileSaveAsItem = nullptr;
+    QAction* FilePrintItem = nullptr;
+    QAction* FilePrintSetupItem = nullptr;
+    QAction* FileExitItem = nullptr;
+    QMenu* Muokkaa1 = nullptr;  // "&Muokkaa"
+    QMenu* Tyokalut1 = nullptr;  // "T&yökalut"
+    QAction* Esikatseleselaimessa1 = nullptr;
+    QMenu* Ohje1 = nullptr;  // "&Ohje"
+
+    QMenu* PopupMenu2 = nullptr;  // the tab bar's pop-up
+    QAction* Uusityhjsivu1 = nullptr;
+    QAction* UusiHTMLdokumentti2 = nullptr;
+    QAction* Avaa2 = nullptr;
+    QAction* Sulje1 = nullptr;
+    QAction* Seuraava1 = nullptr;
+    QAction* Edellinen1 = nullptr;
+    QAction* Ensimminen1 = nullptr;
+    QAction* Viimeinen1 = nullptr;
+
+    QMenu* PopupMenu9 = nullptr;  // drop-down of the new buttons
+    QAction* Uusityhjdokumentti1 = nullptr;
+    QAction* UusiHTMLdokumentti3 = nullptr;
+
+    QMenu* PopupMenu5 = nullptr;  // the window's own pop-up: the F-keys
+
+    // Docked regions
+    QWidget* Panel2 = nullptr;  // large tool bar
+    QToolBar* ToolBar1 = nullptr;
+    QWidget* Panel8 = nullptr;  // small tool bar
+    QToolBar* ToolBar2 = nullptr;
+    QWidget* Panel15 = nullptr;  // tag and format bar
+    QWidget* Panel1 = nullptr;   // file manager
+    QWidget* Splitter1 = nullptr;
+    TPageControl* PageControl1 = nullptr;  // tag panel
+    QWidget* Splitter3 = nullptr;
+    QWidget* Panel7 = nullptr;  // document area
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusPanel0 = nullptr;
+    QLabel* StatusPanel1 = nullptr;
+
+    // Large tool bar
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* ToolButton2 = nullptr;
+    QToolButton* ToolButton3 = nullptr;
+    QToolButton* ToolButton4 = nullptr;
+    QToolButton* ToolButton17 = nullptr;
+    QToolButton* ToolButton19 = nullptr;
+    // Small tool bar
+    QToolButton* ToolButton20 = nullptr;
+    QToolButton* ToolButton21 = nullptr;
+    QToolButton* ToolButton22 = nullptr;
+    QToolButton* ToolButton23 = nullptr;
+    QToolButton* ToolButton36 = nullptr;
+    QToolButton* ToolButton38 = nullptr;
+    QPushButton* Button1 = nullptr;  // hidden hand-over of the site generator
+
+    // The four collapse buttons of the file manager
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+
+    // Document area
+    TPageControl* Pagecontrol2 = nullptr;
+    QWidget* TabSheet5 = nullptr;  // "Editointi (F10)"
+    QWidget* TabSheet6 = nullptr;  // "Esikatselu (F11)"
+    QWidget* TabSheet7 = nullptr;  // "Pikaohje (F12)"
+    TColorMemo* ColorMemo1 = nullptr;
+    TStringMemo* RichEdit1 = nullptr;  // the hidden plain-text twin
+    TTabSet* TabSet1 = nullptr;
+
+    // Preview page
+    QWidget* Panel9 = nullptr;
+    QLabel* Label122 = nullptr;
+    TEdit* Edit1 = nullptr;  // address box
+    QWidget* WebBrowser1 = nullptr;
+
+    QList<FileFilter> DocumentFilters;
+    Prompt OpenDialog;
+    Prompt SaveDialog;
+
+    // Page table routines
+    void SetPageName(const QString& path);
+    void LoadPage(const QString& path);
+    void SavePage(int i);
+    bool AllPagesSaved() const;
+    int currentTab() const;
+
+    // Menu states (the edit commands fill in the rest of the rules)
+    void UpdateFileMenu();
+    // Shows a path or address in the embedded browser and its address box.
+    void showInPreview(const QString& address);
+
+public slots:
+    void FormCreate();
+    void FormDestroy();
+    void FileNewClick();
+    void Uusityhjsivu1Click();
+    void UusiHTMLDokumentti1Click();
+    void UusiHTMLdokumentti2Click();
+    void ToolButton1Click();
+    void Uusityhjdokumentti1Click();
+    void UusiHTMLdokumentti3Click();
+    void FileOpenClick();
+    void Avaa2Click();
+    void Suljedokumentti1Click();
+    void FileSaveClick();
+    void FileSaveAsClick();
+    void FileExitClick();
+    void TabSet1Change(int newTab);
+    void TabSet1Click();
+    void Seuraava1Click();
+    void Edellinen1Click();
+    void Ensimminen1Click();
+    void Viimeinen1Click();
+    void PopupMenu2Popup();
+    void Button1Click();
+    void FileMenuClick();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool FormCloseQuery();
+    void buildMenus();
+    void buildToolBars();
+    void buildRegions();
+    void buildDocumentArea();
+    void connectHandlers();
+    void enableBrowserPreview();
+    void setPathLine(int i, const QString& path);
+    void clearPage(int i);
+    void closeLastTab(int i);
+    bool askSaveChanges(int i);
+};
+
+extern TMainForm* MainForm;
+
+// The platform's click of a component by the program: a disabled one does nothing.
+template <typename W, typename F>
+inline void clickIfEnabled(W* w, F&& f) {
+    if (w && w->isEnabled()) f();
+}
+
+// The tab caption of a file path: its file name, A to Z lower-cased, first 20 characters, and the
+// first character upper-cased when it is one of a to z.
+QString pageCaption(const QString& path);
+// A to Z turned into a to z; no other character changes.
+QString lowerAZ(const QString& s);

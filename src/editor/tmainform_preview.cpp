@@ -1,0 +1,3 @@
+#include "editor/tmainform.h"
+
+void TMainForm::showInPreview(const QString& address) { Edit1->setText(address); }

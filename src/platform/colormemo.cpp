@@ -1,0 +1,3 @@
+#include "platform/colormemo.h"
+
+TColorMemo::TColorMemo(QWidget* parent) : TMemo(parent) {}

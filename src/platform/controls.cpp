@@ -1,0 +1,40 @@
+#include "platform/controls.h"
+
+#include "platform/ansi.h"
+
+QValidator::State AnsiValidator::validate(QString& input, int&) const {
+    input = ansi::filter(input);
+    return Acceptable;
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setValidator(new AnsiValidator(this)); }
+
+TEdit::TEdit(const QString& text, QWidget* parent) : TEdit(parent) { setText(text); }
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {}
+
+QStringList TListBox::lines() const {
+    QStringList out;
+    for (int i = 0; i < count(); ++i) out << item(i)->text();
+    return out;
+}
+
+void TListBox::setLines(const QStringList& lines) {
+    clear();
+    addItems(lines);
+}
+
+QString TListBox::line(int i) const { return (i >= 0 && i < count()) ? item(i)->text() : QString(); }
+
+void TListBox::setLine(int i, const QString& text) {
+    if (i >= 0 && i < count()) item(i)->setText(text);
+    else if (i == count()) addItem(text);
+}
+
+void TListBox::removeLine(int i) {
+    if (i >= 0 && i < count()) delete takeItem(i);
+}
+
+void TListBox::selectLine(int i) {
+    if (i >= 0 && i < count()) setCurrentRow(i);
+}

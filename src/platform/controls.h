@@ -1,0 +1,34 @@
+#pragma once
+#include <QLineEdit>
+#include <QListWidget>
+#include <QValidator>
+
+// Keeps a line edit's text inside the ANSI code page: a character it lacks becomes "?".
+class AnsiValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
+// The platform's edit box.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+    explicit TEdit(const QString& text, QWidget* parent = nullptr);
+};
+
+// The platform's list box: its lines, with the rules the windows use for writing line i.
+class TListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TListBox(QWidget* parent = nullptr);
+    QStringList lines() const;
+    void setLines(const QStringList& lines);
+    QString line(int i) const;  // "" past the end
+    // Replaces line i, or appends it when the list has exactly i lines; keeps the selection.
+    void setLine(int i, const QString& text);
+    void removeLine(int i);
+    void selectLine(int i);
+    int selectedLine() const { return currentRow(); }
+};

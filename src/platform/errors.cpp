@@ -1,0 +1,37 @@
+#include "platform/errors.h"
+
+#include <QTimer>
+
+#include "platform/prompts.h"
+
+EError::EError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+
+namespace {
+QString& titleStore() {
+    static QString title;
+    return title;
+}
+}  // namespace
+
+QString appTitle() { return titleStore(); }
+void setAppTitle(const QString& title) { titleStore() = title; }
+
+void reportError(const QString& message) {
+    QString text = message;
+    if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+    messageBox(text, appTitle(), MsgIcon::Error, mbOk);
+}
+
+void runGuarded(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const EError& e) {
+        reportError(e.message());
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+    }
+}
+
+void postCall(QObject* context, std::function<void()> f) {
+    QMetaObject::invokeMethod(context, [f = std::move(f)] { runGuarded(f); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <exception>
+#include <functional>
+
+// An error the program reports to the user with the platform's message.
+class EError : public std::exception {
+public:
+    explicit EError(QString message);
+    const QString& message() const { return m_message; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+QString appTitle();
+void setAppTitle(const QString& title);
+
+// The application's default error report: an error box captioned with the application title.
+void reportError(const QString& message);
+// Runs f; an exception that leaves it is shown by the default error report.
+void runGuarded(const std::function<void()>& f);
+
+// Connects a signal to a handler so that no exception escapes into Qt's event loop.
+template <typename Sender, typename Signal, typename Receiver, typename... Args>
+QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, Receiver* receiver,
+                                       void (Receiver::*handler)(Args...)) {
+    return QObject::connect(sender, signal, receiver, [receiver, handler](Args... args) {
+        runGuarded([&] { (receiver->*handler)(args...); });
+    });
+}
+
+template <typename Sender, typename Signal, typename Receiver, typename F>
+QMetaObject::Connection connectGuardedFn(Sender* sender, Signal signal, Receiver* context, F f) {
+    return QObject::connect(sender, signal, context, [f]() { runGuarded(f); });
+}
+
+// Posts a call to run when the message loop next gets to it.
+void postCall(QObject* context, std::function<void()> f);

@@ -1,0 +1,208 @@
+#include "platform/memo.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "platform/ansi.h"
+#include "platform/textfile.h"
+
+QString memoText(const QString& text) { return ansi::filter(textfile::normalizeLineEnds(text)); }
+
+namespace {
+QString toQtText(const QString& text) {
+    QString t = memoText(text);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t;
+}
+}  // namespace
+
+QStringList MemoText::lines() const { return textfile::splitLines(text()); }
+
+void MemoText::setLines(const QStringList& lines) { setText(textfile::joinLines(lines)); }
+
+int MemoText::lineCount() const { return int(lines().size()); }
+
+int MemoText::lineFromPos(int pos) const {
+    const QString t = text();
+    pos = qBound(0, pos, int(t.size()));
+    return int(t.left(pos).count(QLatin1String("\r\n")));
+}
+
+int MemoText::lineStart(int line) const {
+    const QString t = text();
+    if (line <= 0) return 0;
+    int pos = 0;
+    for (int l = 0; l < line; ++l) {
+        const int next = int(t.indexOf(QLatin1String("\r\n"), pos));
+        if (next < 0) return -1;
+        pos = next + 2;
+    }
+    return pos;
+}
+
+// ---- TMemo
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+
+QString TMemo::text() const {
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    return raw;
+}
+
+void TMemo::setText(const QString& text) { setPlainText(toQtText(text)); }
+
+int TMemo::textLength() const {
+    const QTextDocument* d = document();
+    return d->characterCount() - 1 + d->blockCount() - 1;
+}
+
+int TMemo::toCrlf(int qtPos) const { return qtPos + document()->findBlock(qtPos).blockNumber(); }
+
+int TMemo::fromCrlf(int pos) const {
+    const QTextDocument* d = document();
+    if (pos <= 0) return 0;
+    int lo = 0, hi = d->blockCount() - 1;
+    while (lo < hi) {  // last block whose CR LF start is <= pos
+        const int mid = (lo + hi + 1) / 2;
+        const QTextBlock b = d->findBlockByNumber(mid);
+        if (b.position() + mid <= pos) lo = mid;
+        else hi = mid - 1;
+    }
+    const QTextBlock b = d->findBlockByNumber(lo);
+    const int offset = pos - (b.position() + lo);
+    const int len = b.length() - 1;
+    if (offset <= len) return b.position() + offset;
+    if (b.next().isValid()) return b.next().position();  // between CR and LF, or past the line
+    return b.position() + len;
+}
+
+int TMemo::selStart() const { return toCrlf(textCursor().selectionStart()); }
+
+void TMemo::setSelStart(int pos) {
+    QTextCursor c = textCursor();
+    c.setPosition(fromCrlf(pos));
+    setTextCursor(c);
+}
+
+int TMemo::selLength() const {
+    const QTextCursor c = textCursor();
+    return toCrlf(c.selectionEnd()) - toCrlf(c.selectionStart());
+}
+
+void TMemo::setSelLength(int length) {
+    QTextCursor c = textCursor();
+    const int start = toCrlf(c.selectionStart());
+    const int end = qBound(0, start + length, textLength());
+    c.setPosition(fromCrlf(start));
+    c.setPosition(fromCrlf(end), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+QString TMemo::selText() const {
+    QString s = textCursor().selectedText();
+    s.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    return s;
+}
+
+void TMemo::setSelText(const QString& text) {
+    QTextCursor c = textCursor();
+    c.insertText(toQtText(text));
+    setTextCursor(c);
+}
+
+int TMemo::lineCount() const {
+    const int blocks = document()->blockCount();
+    // A final empty block is no line of its own, as in the platform's string lists.
+    return document()->lastBlock().length() == 1 ? blocks - 1 : blocks;
+}
+
+int TMemo::lineFromPos(int pos) const { return document()->findBlock(fromCrlf(pos)).blockNumber(); }
+
+int TMemo::lineStart(int line) const {
+    const QTextBlock b = document()->findBlockByNumber(line);
+    return b.isValid() ? b.position() + line : -1;
+}
+
+void TMemo::keyPressEvent(QKeyEvent* e) {
+    const QString t = e->text();
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    // Shift+Enter would insert a line separator inside the line; the platform breaks the line.
+    if (enter && (e->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, t);
+        QPlainTextEdit::keyPressEvent(&plain);
+        return;
+    }
+    if (!t.isEmpty() && t != ansi::filter(t) && t.at(0).isPrint()) {
+        if (isReadOnly()) return;
+        textCursor().insertText(ansi::filter(t));
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* e) {
+    const QString commit = ansi::filter(e->commitString());
+    if (commit == e->commitString()) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent filtered(e->preeditString(), e->attributes());
+    filtered.setCommitString(commit, e->replacementStart(), e->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&filtered);
+}
+
+void TMemo::insertFromMimeData(const QMimeData* source) {
+    if (!source || !source->hasText()) return;
+    textCursor().insertText(toQtText(source->text()));
+    ensureCursorVisible();
+}
+
+// ---- TStringMemo
+
+int TStringMemo::clampPos(int pos) const {
+    pos = qBound(0, pos, int(m_text.size()));
+    if (pos > 0 && pos < m_text.size() && m_text[pos - 1] == QLatin1Char('\r') && m_text[pos] == QLatin1Char('\n'))
+        ++pos;
+    return pos;
+}
+
+void TStringMemo::setText(const QString& text) {
+    m_text = memoText(text);
+    m_selStart = 0;
+    m_selLength = 0;
+}
+
+void TStringMemo::setSelStart(int pos) {
+    m_selStart = clampPos(pos);
+    m_selLength = 0;
+}
+
+void TStringMemo::setSelLength(int length) {
+    const int end = clampPos(m_selStart + length);
+    if (end >= m_selStart) {
+        m_selLength = end - m_selStart;
+    } else {
+        m_selLength = m_selStart - end;
+        m_selStart = end;
+    }
+}
+
+QString TStringMemo::selText() const { return m_text.mid(m_selStart, m_selLength); }
+
+void TStringMemo::setSelText(const QString& text) {
+    const QString t = memoText(text);
+    m_text.replace(m_selStart, m_selLength, t);
+    m_selStart += int(t.size());
+    m_selLength = 0;
+}
+
+int TStringMemo::lineCount() const { return int(textfile::splitLines(m_text).size()); }
+
+int TStringMemo::lineFromPos(int pos) const { return MemoText::lineFromPos(pos); }
+
+int TStringMemo::lineStart(int line) const { return MemoText::lineStart(line); }

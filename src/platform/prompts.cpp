@@ -1,0 +1,152 @@
+#include "platform/prompts.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+
+QString qtFilter(const FileFilter& f) {
+    const QString patterns = QString(f.pattern).replace(QLatin1Char(';'), QLatin1Char(' '));
+    if (f.label.endsWith(QLatin1String("(") + patterns + QLatin1String(")"))) return f.label;
+    return f.label + QLatin1String(" (") + patterns + QLatin1String(")");
+}
+
+QMessageBox::Icon qtIcon(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer askMessage(const Prompt& p) {
+    QMessageBox box(qtIcon(p.icon), p.caption, p.text);
+    QList<QPair<int, Answer>> order = {{mbYes, Answer::Yes}, {mbNo, Answer::No},
+                                      {mbOk, Answer::Ok}, {mbCancel, Answer::Cancel}};
+    QHash<QAbstractButton*, Answer> answers;
+    for (auto [flag, answer] : order) {
+        if (!(p.buttons & flag)) continue;
+        QString label = flag == mbYes ? "&Yes" : flag == mbNo ? "&No" : flag == mbOk ? "OK" : "Cancel";
+        auto role = (flag == mbCancel) ? QMessageBox::RejectRole
+                    : (flag == mbNo)   ? QMessageBox::NoRole
+                                       : QMessageBox::AcceptRole;
+        answers.insert(box.addButton(label, role), answer);
+    }
+    box.exec();
+    return answers.value(box.clickedButton(), Answer::Cancel);
+}
+
+Answer askFile(Prompt& p) {
+    QFileDialog dlg(nullptr, p.title);
+    QStringList filters;
+    for (const FileFilter& f : p.filters) filters << qtFilter(f);
+    dlg.setNameFilters(filters);
+    if (p.filterIndex >= 1 && p.filterIndex <= filters.size()) dlg.selectNameFilter(filters[p.filterIndex - 1]);
+    dlg.setAcceptMode(p.kind == PromptKind::SaveFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(p.kind == PromptKind::SaveFile ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!p.initialDir.isEmpty()) dlg.setDirectory(p.initialDir);
+    if (!p.fileName.isEmpty()) dlg.selectFile(p.fileName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return Answer::Cancel;
+    p.fileName = dlg.selectedFiles().first();
+    p.filterIndex = filters.indexOf(dlg.selectedNameFilter()) + 1;
+    return Answer::Ok;
+}
+
+class QtPrompts : public PromptService {
+public:
+    Answer ask(Prompt& p) override {
+        switch (p.kind) {
+        case PromptKind::Message: return askMessage(p);
+        case PromptKind::OpenFile:
+        case PromptKind::SaveFile:
+        case PromptKind::OpenPicture: return askFile(p);
+        case PromptKind::Color: {
+            const QColor start(p.color & 0xFF, (p.color >> 8) & 0xFF, (p.color >> 16) & 0xFF);
+            const QColor c = QColorDialog::getColor(start, nullptr, p.title);
+            if (!c.isValid()) return Answer::Cancel;
+            p.color = quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+            return Answer::Ok;
+        }
+        case PromptKind::Font: {
+            bool ok = false;
+            const QFont f = QFontDialog::getFont(&ok, p.font, nullptr, p.title);
+            if (ok) p.font = f;
+            return ok ? Answer::Ok : Answer::Cancel;
+        }
+        case PromptKind::Print: {
+            QPrinter printer;
+            QPrintDialog dlg(&printer);
+            return dlg.exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel;
+        }
+        case PromptKind::PrinterSetup: {
+            QPrinter printer;
+            QPageSetupDialog dlg(&printer);
+            return dlg.exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel;
+        }
+        case PromptKind::Input: {
+            bool ok = false;
+            const QString v = QInputDialog::getText(nullptr, p.caption, p.text, QLineEdit::Normal, p.value, &ok);
+            if (ok) p.value = v;
+            return ok ? Answer::Ok : Answer::Cancel;
+        }
+        case PromptKind::Modal: {
+            auto* dlg = qobject_cast<QDialog*>(p.window);
+            if (!dlg) return Answer::Cancel;
+            return dlg->exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel;
+        }
+        }
+        return Answer::Cancel;
+    }
+};
+
+PromptService*& current() {
+    static QtPrompts qtPrompts;
+    static PromptService* service = &qtPrompts;
+    return service;
+}
+
+}  // namespace
+
+PromptService& prompts() { return *current(); }
+
+void setPromptService(PromptService* service) {
+    static QtPrompts qtPrompts;
+    current() = service ? service : &qtPrompts;
+}
+
+Answer messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons) {
+    Prompt p;
+    p.text = text;
+    p.caption = caption;
+    p.icon = icon;
+    p.buttons = buttons;
+    return prompts().ask(p);
+}
+
+void showError(const QString& text) { messageBox(text, QStringLiteral("Error"), MsgIcon::Error, mbOk); }
+
+void showInformation(const QString& text) {
+    messageBox(text, QStringLiteral("Information"), MsgIcon::Information, mbOk);
+}
+
+Answer confirm(const QString& text, int buttons) {
+    return messageBox(text, QStringLiteral("Confirm"), MsgIcon::Question, buttons);
+}
+
+Answer execModal(QWidget* window) {
+    Prompt p;
+    p.kind = PromptKind::Modal;
+    p.window = window;
+    return prompts().ask(p);
+}

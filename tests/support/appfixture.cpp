@@ -1,0 +1,53 @@
+#include "appfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "app/windows.h"
+
+void AppFixture::SetUp() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(m_dir->isValid());
+    QDir(m_dir->path()).mkpath(QStringLiteral("config"));
+    qputenv("XDG_CONFIG_HOME", configDir().toLocal8Bit());
+    prompts = std::make_unique<ScriptedPrompts>();
+    if (createWindows) {
+        CreateWindows();
+        processEvents();
+    }
+}
+
+void AppFixture::TearDown() {
+    DestroyWindows();
+    processEvents();
+    prompts.reset();
+    const auto leaked = QApplication::topLevelWidgets();
+    int visible = 0;
+    for (QWidget* w : leaked)
+        if (!qobject_cast<const QWidget*>(w)->parentWidget() && w->isVisible()) ++visible;
+    EXPECT_EQ(visible, 0) << "top-level windows left after the test";
+}
+
+void AppFixture::processEvents() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+QString AppFixture::tempPath(const QString& name) const { return m_dir->path() + QLatin1Char('/') + name; }
+
+QString AppFixture::configDir() const { return m_dir->path() + QStringLiteral("/config"); }
+
+QByteArray AppFixture::readBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void AppFixture::writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+void typeKeys(QWidget* w, const QString& text) { QTest::keyClicks(w, text); }

@@ -1,0 +1,32 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "scriptedprompts.h"
+
+// Builds all windows in a fresh configuration folder, with scripted prompts, and checks
+// afterwards that no top-level window leaked.
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the posted calls (the settings load among them).
+    static void processEvents();
+    QString tempPath(const QString& name) const;
+    static QByteArray readBytes(const QString& path);
+    static void writeBytes(const QString& path, const QByteArray& bytes);
+    QString configDir() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedPrompts> prompts;
+    // Set by a test that builds the windows itself.
+    bool createWindows = true;
+};
+
+// Types text into a widget as key events.
+void typeKeys(QWidget* w, const QString& text);

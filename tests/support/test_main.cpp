@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "app/programmain.h"
+#include "platform/errors.h"
+
+// One application object per test binary; the windows are built and destroyed per test.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareApplication();
+    QApplication app(argc, argv);
+    setAppTitle(QStringLiteral("Tuvaro light v2.0"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
