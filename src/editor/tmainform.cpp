@@ -60,6 +60,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     buildRegions();
     buildToolBars();
     buildDocumentArea();
+    buildEditCommands();
+    buildKeyHandling();
+    buildFormatBar();
+    buildTagPanel();
+    buildTemplates();
+    buildPreviewPage();
+    buildLayout();
     connectHandlers();
     FormCreate();
 }
@@ -86,6 +93,10 @@ void TMainForm::buildMenus() {
 
     Muokkaa1 = MainMenu->addMenu(QStringLiteral("&Muokkaa"));
     Muokkaa1->setObjectName(QStringLiteral("Muokkaa1"));
+    Etsi1 = MainMenu->addMenu(QStringLiteral("&Etsi"));
+    Etsi1->setObjectName(QStringLiteral("Etsi1"));
+    Lisaa1 = MainMenu->addMenu(QStringLiteral("&Lisää"));
+    Lisaa1->setObjectName(QStringLiteral("Lisaa1"));
     Tyokalut1 = MainMenu->addMenu(QStringLiteral("T&yökalut"));
     Tyokalut1->setObjectName(QStringLiteral("Tyokalut1"));
     Esikatseleselaimessa1 = menuItem(Tyokalut1, "Esikatseleselaimessa1", "&Esikatsele selaimessa", QKeySequence("Ctrl+B"));

@@ -44,6 +44,8 @@ public:
     QAction* FilePrintSetupItem = nullptr;
     QAction* FileExitItem = nullptr;
     QMenu* Muokkaa1 = nullptr;  // "&Muokkaa"
+    QMenu* Etsi1 = nullptr;  // "&Etsi"
+    QMenu* Lisaa1 = nullptr;  // "&Lisää"
     QMenu* Tyokalut1 = nullptr;  // "T&yökalut"
     QAction* Esikatseleselaimessa1 = nullptr;
     QMenu* Ohje1 = nullptr;  // "&Ohje"
@@ -116,6 +118,20 @@ public:
     TEdit* Edit1 = nullptr;  // address box
     QWidget* WebBrowser1 = nullptr;
 
+    // ---- Keys, status bar and edit commands
+
+    // ---- Format bar and preset tags
+
+    // ---- Tag panel
+
+    // ---- Templates and tag library
+
+    // ---- Preview page and external browsers
+
+    // ---- Window layout
+
+    // ---- Settings hand-off
+
     QList<FileFilter> DocumentFilters;
     Prompt OpenDialog;
     Prompt SaveDialog;
@@ -168,6 +184,14 @@ private:
     void buildRegions();
     void buildDocumentArea();
     void connectHandlers();
+    // Each concern builds its components and connects its handlers in its own file.
+    void buildEditCommands();  // tmainform_edit.cpp
+    void buildKeyHandling();   // tmainform_keys.cpp
+    void buildFormatBar();     // tmainform_format.cpp
+    void buildTagPanel();      // tmainform_tagpanel.cpp
+    void buildTemplates();     // tmainform_templates.cpp
+    void buildPreviewPage();   // tmainform_preview.cpp
+    void buildLayout();        // tmainform_layout.cpp
     void enableBrowserPreview();
     void setPathLine(int i, const QString& path);
     void clearPage(int i);
