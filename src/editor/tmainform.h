@@ -121,10 +121,15 @@ public:
     // ---- Keys, status bar and edit commands
 
     // ---- Format bar and preset tags
+    void InsertPresetTag(int n);  // preset n = 1..12 of "Perus" (tmainform_presets.cpp)
 
     // ---- Tag panel
+    void FitTagGrids();
+    void FillTagGrids();
 
     // ---- Templates and tag library
+    // Item n = 1..12 of tag panel page 1 "Pohjat", 2 "Lomake" or 3 "Plus" (tmainform_templates.cpp)
+    void InsertTemplate(int page, int n);
 
     // ---- Preview page and external browsers
 

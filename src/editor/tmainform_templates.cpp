@@ -1,3 +1,5 @@
 #include "editor/tmainform.h"
 
 void TMainForm::buildTemplates() {}
+
+void TMainForm::InsertTemplate(int, int) {}

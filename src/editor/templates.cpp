@@ -1,0 +1,5 @@
+#include "editor/templates.h"
+
+namespace templates {
+QStringList names(int) { return {}; }
+}  // namespace templates

@@ -1,0 +1,3 @@
+#include "editor/tmainform.h"
+
+void TMainForm::InsertPresetTag(int) {}
