@@ -145,11 +145,7 @@ void TMainForm::FileOpenClick() {
     }
     if (prompts().ask(OpenDialog) != Answer::Ok) return;
     const QString chosen = OpenDialog.fileName;
-    try {
-        LoadPage(chosen);
-    } catch (...) {
-        throw;  // a file that cannot be opened ends the command here
-    }
+    LoadPage(chosen);  // a file that cannot be opened ends the command with the error report
     setPathLine(currentTab(), chosen);
 }
 

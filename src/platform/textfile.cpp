@@ -59,7 +59,8 @@ Result writeLines(const QString& path, const QStringList& lines) {
     if (!f.open(QIODevice::WriteOnly))
         throw EError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
     const QByteArray bytes = ansi::encode(joinLines(lines));
-    if (f.write(bytes) != bytes.size()) {
+    // Qt's commit loses an error of the final buffer flush, so flush and check first.
+    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError) {
         f.cancelWriting();
         return Result::Failed;
     }

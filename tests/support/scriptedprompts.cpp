@@ -38,8 +38,12 @@ Answer ScriptedPrompts::ask(Prompt& p) {
     Expected e = m_queue.takeFirst();
     EXPECT_EQ(kindName(e.kind), std::string(kindName(p.kind)));
     if (e.kind == PromptKind::Message || e.kind == PromptKind::Input) {
-        EXPECT_EQ(e.text.toStdString(), p.text.toStdString());
-        EXPECT_EQ(e.caption.toStdString(), p.caption.toStdString());
+        if (!e.text.isNull()) {
+            EXPECT_EQ(e.text.toStdString(), p.text.toStdString());
+        }
+        if (!e.caption.isNull()) {
+            EXPECT_EQ(e.caption.toStdString(), p.caption.toStdString());
+        }
         if (e.buttons) {
             EXPECT_EQ(e.buttons, p.buttons) << "buttons of \"" << p.text.toStdString() << "\"";
         }

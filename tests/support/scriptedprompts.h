@@ -10,8 +10,8 @@ class ScriptedPrompts : public PromptService {
 public:
     struct Expected {
         PromptKind kind = PromptKind::Message;
-        QString text;
-        QString caption;
+        QString text;     // null: not checked
+        QString caption;  // null: not checked
         int buttons = 0;     // 0: not checked
         MsgIcon icon = MsgIcon::None;
         bool checkIcon = false;

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "platform/ansi.h"
+#include "platform/errors.h"
+#include "platform/memo.h"
+#include "platform/tabset.h"
+#include "platform/textfile.h"
+#include "scriptedprompts.h"
+
+TEST(Ansi, AllBytesRoundTrip) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all.append(char(b));
+    bool ok = false;
+    EXPECT_EQ(ansi::encode(ansi::decode(all), &ok), all);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(ansi::decode("\x80\xe4\x9f"), QString::fromUtf8("€äŸ"));
+}
+
+TEST(Ansi, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    EXPECT_EQ(ansi::filter(QString::fromUtf8("a€ä\u0101\U0001F600b")), QString::fromUtf8("a€ä???b"));
+    bool ok = true;
+    EXPECT_EQ(ansi::encode(QString::fromUtf8("x\u0101"), &ok), QByteArray("x?"));
+    EXPECT_FALSE(ok);
+}
+
+TEST(TextFile, LineEndsOfEveryKindReadAsCrLf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("one\ntwo\r\nthree\rfour\xe4");
+    f.close();
+    QString text;
+    ASSERT_EQ(textfile::read(path, text), textfile::Result::Ok);
+    EXPECT_EQ(text, QString::fromUtf8("one\r\ntwo\r\nthree\r\nfourä"));
+}
+
+TEST(TextFile, WritesEveryLineWithCrLfAndNoBom) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("b.htm");
+    ASSERT_EQ(textfile::writeLines(path, {"<P>", QString::fromUtf8("ä€"), ""}), textfile::Result::Ok);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("<P>\r\n\xe4\x80\r\n\r\n"));
+}
+
+TEST(TextFile, MissingFileAndUncreatableFileThrowThePlatformMessage) {
+    QTemporaryDir dir;
+    QString text;
+    EXPECT_THROW(textfile::read(dir.filePath("missing.htm"), text), EError);
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    try {
+        textfile::writeLines(dir.filePath("plain/sub.htm"), {"x"});
+        FAIL() << "a file under a regular file was created";
+    } catch (const EError& e) {
+        EXPECT_TRUE(e.message().startsWith("Cannot create file \"")) << e.message().toStdString();
+    }
+}
+
+TEST(TextFile, SplitAndJoinFollowTheStringListRules) {
+    EXPECT_EQ(textfile::splitLines("a\r\nb"), QStringList({"a", "b"}));
+    EXPECT_EQ(textfile::splitLines("a\r\nb\r\n"), QStringList({"a", "b"}));
+    EXPECT_EQ(textfile::splitLines("a\r\n\r\n"), QStringList({"a", ""}));
+    EXPECT_EQ(textfile::splitLines(""), QStringList());
+    EXPECT_EQ(textfile::joinLines({"a", "b"}), QString("a\r\nb\r\n"));
+}
+
+// Both memos must give the same CR LF positions for the same operations.
+template <typename M>
+class MemoPositions : public ::testing::Test {
+protected:
+    M memo;
+};
+using MemoKinds = ::testing::Types<TMemo, TStringMemo>;
+TYPED_TEST_SUITE(MemoPositions, MemoKinds);
+
+TYPED_TEST(MemoPositions, LineBreaksCountTwo) {
+    auto& m = this->memo;
+    m.setText("ab\ncd\r\nef");
+    EXPECT_EQ(m.text(), QString("ab\r\ncd\r\nef"));
+    EXPECT_EQ(m.textLength(), 10);
+    m.setSelStart(4);
+    EXPECT_EQ(m.selStart(), 4);
+    m.setSelLength(3);
+    EXPECT_EQ(m.selLength(), 4);  // the end, inside a line break, moves past the LF
+    EXPECT_EQ(m.selText(), QString("cd\r\n"));
+}
+
+TYPED_TEST(MemoPositions, PositionsAreClampedAndNeverBetweenCrAndLf) {
+    auto& m = this->memo;
+    m.setText("ab\r\ncd");
+    m.setSelStart(3);
+    EXPECT_EQ(m.selStart(), 4);
+    m.setSelStart(-5);
+    EXPECT_EQ(m.selStart(), 0);
+    m.setSelStart(99);
+    EXPECT_EQ(m.selStart(), 6);
+}
+
+TYPED_TEST(MemoPositions, NegativeLengthSelectsBackwards) {
+    auto& m = this->memo;
+    m.setText("abc\r\ndef");
+    m.setSelStart(7);
+    m.setSelLength(-4);
+    EXPECT_EQ(m.selStart(), 3);
+    EXPECT_EQ(m.selText(), QString("\r\nde"));
+}
+
+TYPED_TEST(MemoPositions, AssigningSelectedTextLeavesTheCaretAfterIt) {
+    auto& m = this->memo;
+    m.setText("<P></P>");
+    m.setSelStart(3);
+    m.setSelText("x\ny");
+    EXPECT_EQ(m.text(), QString("<P>x\r\ny</P>"));
+    EXPECT_EQ(m.selStart(), 7);
+    EXPECT_EQ(m.selLength(), 0);
+}
+
+TYPED_TEST(MemoPositions, LinesAndCharactersOutsideTheCodePage) {
+    auto& m = this->memo;
+    m.setText(QString::fromUtf8("a\u00a0b\u0101\r\nsecond\r\n"));
+    EXPECT_EQ(m.lines(), QStringList({QString::fromUtf8("a\u00a0b?"), "second"}));  // no-break space kept
+    EXPECT_EQ(m.lineCount(), 2);
+    EXPECT_EQ(m.lineFromPos(6), 1);
+    EXPECT_EQ(m.lineStart(1), 6);
+}
+
+TEST(TabSet, ChangeComesBeforeTheSwitchAndClickAfter) {
+    TTabSet tabs;
+    tabs.addTabCaption("a");
+    tabs.addTabCaption("b");
+    tabs.addTabCaption("c");
+    QList<QString> log;
+    QObject::connect(&tabs, &TTabSet::Change, &tabs,
+                     [&](int n) { log << QString("change %1 at %2").arg(n).arg(tabs.tabIndex()); });
+    QObject::connect(&tabs, &TTabSet::Click, &tabs, [&] { log << QString("click at %1").arg(tabs.tabIndex()); });
+    tabs.setTabIndex(2);
+    tabs.setTabIndex(2);  // already current: nothing
+    tabs.deleteLastTab();
+    EXPECT_EQ(log, QList<QString>({"change 2 at 0", "click at 2", "click at 1"}));
+    EXPECT_EQ(tabs.count(), 2);
+}
+
+TEST(ErrorReport, ShowsTheMessageWithAFullStopUnderTheApplicationTitle) {
+    ScriptedPrompts prompts;
+    prompts.message("Cannot open file \"x\".", appTitle(), mbOk, Answer::Ok);
+    runGuarded([] { throw EError("Cannot open file \"x\""); });
+    EXPECT_EQ(prompts.seen.value(0).icon, MsgIcon::Error);
+}
