@@ -130,6 +130,7 @@ public:
     // ---- Templates and tag library
     // Item n = 1..12 of tag panel page 1 "Pohjat", 2 "Lomake" or 3 "Plus" (tmainform_templates.cpp)
     void InsertTemplate(int page, int n);
+    void insertFrameSet(const QStringList& texts);
 
     // ---- Preview page and external browsers
 
