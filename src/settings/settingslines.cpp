@@ -1,0 +1,59 @@
+#include "settings/settingslines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "editor/taglibrary.h"
+#include "platform/ansi.h"
+#include "platform/errors.h"
+#include "platform/textfile.h"
+
+// The resources live in a static library, whose registration the linker would otherwise drop.
+static void initResources() { Q_INIT_RESOURCE(data); }
+
+namespace settingsfile {
+
+QString path() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(dir);
+    return dir + QStringLiteral("/Tuvaro_data.dat");
+}
+
+SettingsLines read(const QString& path) {
+    if (QFileInfo(path).isDir()) throw EError(QStringLiteral("Cannot open file \"%1\". Is a directory").arg(path));
+    QString text;
+    if (textfile::read(path, text) != textfile::Result::Ok)
+        throw EError(QStringLiteral("Cannot read file \"%1\"").arg(path));
+    return SettingsLines(textfile::splitLines(text));
+}
+
+void write(const QString& path, const SettingsLines& lines) {
+    if (textfile::writeLines(path, lines.lines()) != textfile::Result::Ok)
+        throw EError(QStringLiteral("Cannot create file \"%1\"").arg(path));
+}
+
+namespace {
+// Lines 0 to 65, then 466 to 476.
+QStringList ownDefaults() {
+    static const bool once = (initResources(), true);
+    Q_UNUSED(once);
+    QFile f(QStringLiteral(":/settings/defaults.dat"));
+    f.open(QIODevice::ReadOnly);
+    return textfile::splitLines(ansi::decode(f.readAll()));
+}
+}  // namespace
+
+QStringList commentLines() { return ownDefaults().mid(66 + 8); }
+
+QStringList defaults() {
+    const QStringList own = ownDefaults();
+    // Lines 0 to 65 and 466 to 476 are ours; the tag library gives the 400 lines between.
+    QStringList all = own.mid(0, 66);
+    all += taglibrary::defaultSettingsLines();
+    all += own.mid(66);
+    return all;
+}
+
+}  // namespace settingsfile
