@@ -29,14 +29,15 @@ protected:
     QString line(int i) const { return Asetukset->settingsLines().line(i); }
 };
 
-// The lines the settings own; the tag library's 400 lines lie between 65 and 466.
 TEST_F(Settings, FreshConfigFolderGetsTheDefaultsByteForByte) {
     const QByteArray bytes = fileBytes();
     ASSERT_FALSE(bytes.isEmpty());
     const QList<QByteArray> lines = fileLines(bytes);
     for (const QByteArray& l : lines) ASSERT_TRUE(l.endsWith('\r')) << "every line ends with CR LF";
     const QStringList lib = taglibrary::defaultSettingsLines();
-    ASSERT_EQ(lines.size(), 77 + lib.size());
+    ASSERT_EQ(lib.size(), 400);
+    ASSERT_EQ(lines.size(), 477);
+    for (int i = 0; i < 400; ++i) EXPECT_EQ(QString::fromLatin1(lines[66 + i].chopped(1)), lib[i]) << "line " << 66 + i;
     const char* own[] = {
         "<B></B>", "4", "<U></U>", "4", "<I></I>", "4", "<HR>", "0", "<BR>", "0", "<CENTER></CENTER>", "9",
         "<IMG SRC=\"./Kuvat/\">", "2", "<A HREF=\"http://\"></A>", "6", "<PRE></PRE>", "6", "<H1></H1>", "5",

@@ -6,12 +6,9 @@
 #include <QStandardPaths>
 
 #include "editor/taglibrary.h"
-#include "platform/ansi.h"
+#include "platform/datafile.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
-
-// The resources live in a static library, whose registration the linker would otherwise drop.
-static void initResources() { Q_INIT_RESOURCE(data); }
 
 namespace settingsfile {
 
@@ -37,11 +34,7 @@ void write(const QString& path, const SettingsLines& lines) {
 namespace {
 // Lines 0 to 65, then 466 to 476.
 QStringList ownDefaults() {
-    static const bool once = (initResources(), true);
-    Q_UNUSED(once);
-    QFile f(QStringLiteral(":/settings/defaults.dat"));
-    f.open(QIODevice::ReadOnly);
-    return textfile::splitLines(ansi::decode(f.readAll()));
+    return textfile::splitLines(readDataText(QStringLiteral("settings/defaults.dat")));
 }
 }  // namespace
 
