@@ -24,9 +24,6 @@
 #include "wizards/tsivuvelho_sivu5.h"
 #include "wizards/ttaulukkovelho.h"
 
-// The resources live in the static core library, so they are registered by hand.
-static void initResources() { Q_INIT_RESOURCE(data); }
-
 namespace {
 
 template <typename T>
@@ -43,7 +40,6 @@ void destroy(T*& instance) {
 }  // namespace
 
 void CreateWindows() {
-    initResources();
     create(MainForm);
     // The main window is on the screen, maximised, before any other window exists.
     MainForm->setGeometry(150, 127, 800, 550);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "editor/cursors.h"
@@ -12,14 +13,12 @@
 
 TMainForm* MainForm = nullptr;
 
-namespace {
-
-QToolButton* toolButton(QToolBar* bar, const QString& name, const QString& hint, int image) {
+QToolButton* addToolButton(QToolBar* bar, const QString& name, const QString& hint, int image) {
     auto* b = new QToolButton(bar);
     b->setObjectName(name);
-    const int bar_ = int(hint.indexOf(QLatin1Char('|')));
-    b->setToolTip(bar_ < 0 ? hint : hint.left(bar_));
-    b->setStatusTip(bar_ < 0 ? hint : hint.mid(bar_ + 1));
+    const int sep = int(hint.indexOf(QLatin1Char('|')));
+    b->setToolTip(sep < 0 ? hint : hint.left(sep));
+    b->setStatusTip(sep < 0 ? hint : hint.mid(sep + 1));
     b->setText(b->toolTip());
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     setImageIndex(b, image);
@@ -27,11 +26,21 @@ QToolButton* toolButton(QToolBar* bar, const QString& name, const QString& hint,
     return b;
 }
 
-QAction* menuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key = {}) {
+QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key) {
     auto* a = menu->addAction(caption);
     a->setObjectName(name);
     if (!key.isEmpty()) a->setShortcut(key);
     return a;
+}
+
+namespace {
+
+QToolButton* toolButton(QToolBar* bar, const QString& name, const QString& hint, int image) {
+    return addToolButton(bar, name, hint, image);
+}
+
+QAction* menuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key = {}) {
+    return addMenuItem(menu, name, caption, key);
 }
 
 QWidget* panel(QWidget* parent, const QString& name) {
@@ -67,6 +76,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     buildTemplates();
     buildPreviewPage();
     buildLayout();
+    buildSearch();
+    buildPrinting();
     connectHandlers();
     FormCreate();
 }

@@ -13,12 +13,14 @@
 
 #include "editor/tpagerec.h"
 #include "platform/controls.h"
+#include "platform/finddialogs.h"
 #include "platform/memo.h"
 #include "platform/pagecontrol.h"
 #include "platform/prompts.h"
 #include "platform/tabset.h"
 
 class TColorMemo;
+class QPrinter;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -136,6 +138,37 @@ public:
 
     // ---- Window layout
 
+    // ---- Search and printing
+    QAction* Etsi2 = nullptr;
+    QAction* Etsikorvaa1 = nullptr;
+    QToolButton* ToolButton5 = nullptr;
+    QToolButton* ToolButton24 = nullptr;
+    QToolButton* ToolButton60 = nullptr;
+    QToolButton* ToolButton61 = nullptr;
+    QToolButton* ToolButton64 = nullptr;
+    QToolButton* ToolButton65 = nullptr;
+    TFindDialog* FindDialog2 = nullptr;
+    TReplaceDialog* ReplaceDialog1 = nullptr;
+    std::unique_ptr<QPrinter> Printer;  // the printer and settings chosen last
+    QFont FontDialog2Font;              // the quick-help font dialog keeps the last choice
+    quint32 ColorDialog3Color = 0xC0C0C0;  // $00BBGGRR, preset by the settings load
+    TMemo* RichEdit2 = nullptr;         // the quick-help text
+    QPushButton* SpeedButton6 = nullptr;
+    QPushButton* SpeedButton7 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    void printLines(const QStringList& lines);
+public slots:
+    void Etsi2Click();
+    void Etsikorvaa1Click();
+    void FindDialog2Find();
+    void ReplaceDialog1Replace();
+    void FilePrintItemClick();
+    void FilePrintSetupItemClick();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void BitBtn5Click();
+public:
+
     // ---- Settings hand-off
 
     QList<FileFilter> DocumentFilters;
@@ -198,6 +231,8 @@ private:
     void buildTemplates();     // tmainform_templates.cpp
     void buildPreviewPage();   // tmainform_preview.cpp
     void buildLayout();        // tmainform_layout.cpp
+    void buildSearch();        // tmainform_search.cpp
+    void buildPrinting();      // tmainform_print.cpp
     void enableBrowserPreview();
     void setPathLine(int i, const QString& path);
     void clearPage(int i);
@@ -212,6 +247,10 @@ template <typename W, typename F>
 inline void clickIfEnabled(W* w, F&& f) {
     if (w && w->isEnabled()) f();
 }
+
+// A tool button on a bar with its hint ("short|status text") and picture index.
+QToolButton* addToolButton(QToolBar* bar, const QString& name, const QString& hint, int image);
+QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key = {});
 
 // The tab caption of a file path: its file name, A to Z lower-cased, first 20 characters, and the
 // first character upper-cased when it is one of a to z.

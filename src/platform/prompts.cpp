@@ -85,13 +85,13 @@ public:
             return ok ? Answer::Ok : Answer::Cancel;
         }
         case PromptKind::Print: {
-            QPrinter printer;
-            QPrintDialog dlg(&printer);
+            if (!p.printer) return Answer::Cancel;
+            QPrintDialog dlg(p.printer);
             return dlg.exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel;
         }
         case PromptKind::PrinterSetup: {
-            QPrinter printer;
-            QPageSetupDialog dlg(&printer);
+            if (!p.printer) return Answer::Cancel;
+            QPageSetupDialog dlg(p.printer);
             return dlg.exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel;
         }
         case PromptKind::Input: {

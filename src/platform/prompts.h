@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 // Every message box, input prompt, common dialog and modal window goes through one
@@ -37,6 +38,7 @@ struct Prompt {
     QFont font;
     QString value;
     QWidget* window = nullptr;
+    QPrinter* printer = nullptr;  // print and printer set-up dialogs work on it
 };
 
 class PromptService {
