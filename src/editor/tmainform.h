@@ -21,6 +21,7 @@
 
 class TColorMemo;
 class QPrinter;
+class ShortcutDispatcher;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -121,6 +122,76 @@ public:
     QWidget* WebBrowser1 = nullptr;
 
     // ---- Keys, status bar and edit commands
+    QAction* EditUndoItem = nullptr;
+    QAction* EditCutItem = nullptr;
+    QAction* EditCopyItem = nullptr;
+    QAction* EditPasteItem = nullptr;
+    QAction* Poista1 = nullptr;
+    QAction* Valitsekaikki1 = nullptr;
+    QMenu* PopupMenu3 = nullptr;  // the editor's pop-up
+    QAction* Kumoa1 = nullptr;
+    QAction* Leikkaa1 = nullptr;
+    QAction* Kopioi1 = nullptr;
+    QAction* iit1 = nullptr;
+    QAction* Poista2 = nullptr;
+    QAction* Valitsekaikki2 = nullptr;
+    QToolButton* ToolButton7 = nullptr;  // undo, cut, copy, paste on the large bar
+    QToolButton* ToolButton8 = nullptr;
+    QToolButton* ToolButton9 = nullptr;
+    QToolButton* ToolButton10 = nullptr;
+    QToolButton* ToolButton26 = nullptr;  // the same on the small bar
+    QToolButton* ToolButton27 = nullptr;
+    QToolButton* ToolButton28 = nullptr;
+    QToolButton* ToolButton29 = nullptr;
+    // The F-key items of PopupMenu5; the view switches and the preview connect their handlers.
+    QAction* Onlineohje2 = nullptr;
+    QAction* Tykalupalkinasetukset1 = nullptr;
+    QAction* Projektiikkuna1 = nullptr;
+    QAction* Tiedostonhallinta1 = nullptr;
+    QAction* Tagipaneli1 = nullptr;
+    QAction* Tilapaneli1 = nullptr;
+    QAction* Fontinasetukset1 = nullptr;
+    QAction* Vri1 = nullptr;
+    QAction* Projektinpivitys1 = nullptr;
+    QAction* N14 = nullptr;
+    QAction* N21 = nullptr;
+    QAction* N31 = nullptr;
+    ShortcutDispatcher* Shortcuts = nullptr;
+
+    void UpdateEditMenu();
+    // "Kursorin sijainti: " + visual line + "/" + column of the selection start, both from 1.
+    QString caretPositionText() const;
+
+public slots:
+    void ColorMemo1KeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void ColorMemo1KeyUp(int Key, Qt::KeyboardModifiers Shift);
+    void ColorMemo1MouseDown();
+    void ColorMemo1MouseMove();
+    void ColorMemo1Exit();
+    void ColorMemo1Change();
+    void ColorMemo1VScroll();
+    void EditMenuClick();
+    void EditUndoItemClick();
+    void EditCutClick();
+    void EditCopyClick();
+    void EditPasteClick();
+    void Poista1Click();
+    void Valitsekaikki1Click();
+    void PopupMenu3Popup();
+
+private:
+    void buildEditMenu();
+    void buildEditPopup();
+    void buildEditButtons();
+    void buildFKeyItems();
+    void connectEditCommands();
+    void altArrowOrEnter(int key);
+    void insertPanelItem(int key);
+    void recordCaret(int key);
+    void setCutCopyEnabled(bool enabled);
+    void markUserEdit();
+
+public:
 
     // ---- Format bar and preset tags
     void InsertPresetTag(int n);  // preset n = 1..12 of "Perus" (tmainform_presets.cpp)

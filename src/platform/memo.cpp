@@ -3,6 +3,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTextLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -45,7 +47,85 @@ int MemoText::lineStart(int line) const {
 
 // ---- TMemo
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int from, int, int added) { noteChange(from, added); });
+    QScrollBar* bar = verticalScrollBar();
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this] {
+        m_userScroll = true;
+        // The action may leave the value as it was; the flag must not outlive this event.
+        QMetaObject::invokeMethod(this, [this] { m_userScroll = false; }, Qt::QueuedConnection);
+    });
+    connect(bar, &QAbstractSlider::valueChanged, this, [this] {
+        if (!m_userScroll) return;
+        m_userScroll = false;
+        emit userScrolled();
+    });
+}
+
+void TMemo::noteChange(int from, int added) {
+    m_dirtyFrom = m_dirtyFrom > m_dirtyTo ? from : qMin(m_dirtyFrom, from);
+    m_dirtyTo = qMax(m_dirtyTo, from + added);
+}
+
+bool TMemo::mayWrap(const QTextBlock& block, qreal width, qreal charWidth) const {
+    const int len = block.length() - 1;
+    if (width <= 0 || len * charWidth >= width - 1) return true;
+    const qreal tab = tabStopDistance();
+    if (tab <= charWidth || len * tab < width) return false;
+    return block.text().contains(QLatin1Char('\t'));
+}
+
+void TMemo::ensureExactLineCounts() const {
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    if (lineWrapMode() == NoWrap) return;
+    // The width a line may take, as the layout gave it to the first block.
+    const QTextBlock first = document()->firstBlock();
+    layout->blockBoundingRect(first);
+    const QTextLine firstLine = first.layout()->lineAt(0);
+    const qreal width = firstLine.isValid() ? firstLine.width() : 0;
+    const QFont font = document()->defaultFont();
+    if (width != m_exactWidth || font != m_exactFont) {
+        m_exactWidth = width;
+        m_exactFont = font;
+        m_dirtyFrom = 0;
+        m_dirtyTo = document()->characterCount();
+    }
+    if (m_dirtyFrom > m_dirtyTo) return;
+    const qreal charWidth = QFontMetricsF(font).maxWidth();
+    QTextBlock b = document()->findBlock(m_dirtyFrom);
+    const QTextBlock last = document()->findBlock(m_dirtyTo);
+    m_dirtyFrom = 0;
+    m_dirtyTo = -1;
+    for (; b.isValid(); b = b.next()) {
+        if (b.layout()->lineCount() == 0 && mayWrap(b, width, charWidth)) layout->blockBoundingRect(b);
+        if (b == last) break;
+    }
+}
+
+int TMemo::visualLineFromPos(int pos) const {
+    ensureExactLineCounts();
+    const int qtPos = fromCrlf(pos);
+    const QTextBlock b = document()->findBlock(qtPos);
+    document()->documentLayout()->blockBoundingRect(b);
+    const QTextLine line = b.layout()->lineForTextPosition(qtPos - b.position());
+    return b.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
+}
+
+int TMemo::visualLineStart(int line) const {
+    ensureExactLineCounts();
+    QTextBlock b = document()->findBlockByLineNumber(qMax(0, line));
+    if (!b.isValid()) b = document()->lastBlock();
+    document()->documentLayout()->blockBoundingRect(b);
+    const int inBlock = line - b.firstLineNumber();
+    const QTextLine l = b.layout()->lineAt(qBound(0, inBlock, b.layout()->lineCount() - 1));
+    return toCrlf(b.position() + (l.isValid() ? l.textStart() : 0));
+}
+
+int TMemo::firstVisibleLine() const {
+    ensureExactLineCounts();
+    return verticalScrollBar()->value();
+}
 
 QString TMemo::text() const {
     QString raw = document()->toRawText();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QStringList>
 
 // The text API of the platform's memos. Positions count a line break as two characters
@@ -55,10 +56,32 @@ public:
     int toCrlf(int qtPos) const;
     int fromCrlf(int pos) const;
 
+    // Visual lines: each wrapped piece of a line counts as a line of its own, 0-based.
+    int visualLineFromPos(int pos) const;
+    int visualLineStart(int line) const;  // CR LF position of the line's first character
+    int firstVisibleLine() const;
+
+signals:
+    // The user scrolled through the vertical scroll bar (or the wheel); programmatic scrolling stays silent.
+    void userScrolled();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // Qt lays out blocks lazily and counts an unlaid block as one line; these lay out, once per change,
+    // the blocks that may wrap, so that line numbers are exact and cost O(log n) per query.
+    void noteChange(int from, int added);
+    void ensureExactLineCounts() const;
+    bool mayWrap(const QTextBlock& block, qreal width, qreal charWidth) const;
+
+    mutable int m_dirtyFrom = 0;   // Qt positions still to check, or m_dirtyFrom > m_dirtyTo
+    mutable int m_dirtyTo = -1;
+    mutable qreal m_exactWidth = -1;
+    mutable QFont m_exactFont;
+    bool m_userScroll = false;
 };
 
 // A string-backed memo with the same API, for the hidden twin that is never shown or edited.
