@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include "editor/colourcoding.h"
 #include "editor/cursors.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
@@ -257,6 +258,7 @@ void TMainForm::buildDocumentArea() {
     ev->setContentsMargins(0, 0, 0, 0);
     ColorMemo1 = new TColorMemo(TabSheet5);
     ColorMemo1->setObjectName(QStringLiteral("ColorMemo1"));
+    InstallColourRules(ColorMemo1);
     ev->addWidget(ColorMemo1);
 
     auto* pv = new QVBoxLayout(TabSheet6);

@@ -1,3 +1,131 @@
 #include "platform/colormemo.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPaintEvent>
+#include <QSignalBlocker>
+#include <QTextLayout>
+
+QColor ruleColour(qint32 color) {
+    const quint32 c = quint32(color);
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
 TColorMemo::TColorMemo(QWidget* parent) : TMemo(parent) {}
+
+void TColorMemo::Refresh() { viewport()->update(); }
+
+void TColorMemo::paintEvent(QPaintEvent* e) {
+    applyColours(e->rect());
+    TMemo::paintEvent(e);
+}
+
+// The visible part of each block, cut to whole visual lines: a line scrolled off at the top or
+// cut by the bottom edge is not part of the coloured text.
+QList<TColorMemo::Segment> TColorMemo::visibleSegments() const {
+    QList<Segment> segments;
+    const qreal height = viewport()->height();
+    const QPointF offset = contentOffset();
+    qsizetype textPos = 0;
+    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+        const QRectF r = blockBoundingGeometry(b).translated(offset);
+        if (r.top() >= height) break;
+        const QTextLayout* layout = b.layout();
+        Segment s{b, -1, -1, textPos};
+        bool cut = false;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal top = r.top() + line.y();
+            if (top < -0.5) continue;  // scrolled off, perhaps but a pixel of it left
+            if (top + line.height() > height + 0.5) {
+                cut = true;
+                break;
+            }
+            if (s.from < 0) s.from = line.textStart();
+            s.to = line.textStart() + line.textLength();
+        }
+        if (s.from >= 0) {
+            segments.append(s);
+            textPos += s.to - s.from + 1;  // + the line break
+        }
+        if (cut || (s.from >= 0 && s.to < b.length() - 1)) break;
+    }
+    return segments;
+}
+
+QList<QTextLayout::FormatRange> TColorMemo::blockFormats(const Segment& s, const std::vector<int>& claims,
+                                                         const QList<QTextCharFormat>& formats) const {
+    const QTextCursor cursor = textCursor();
+    const int selFrom = cursor.selectionStart() - s.block.position();
+    const int selTo = cursor.selectionEnd() - s.block.position();
+    const QString text = s.block.text();
+    QList<QTextLayout::FormatRange> ranges;
+    auto ownerAt = [&](int i) {
+        if (text[i] == QLatin1Char('\t') || (i >= selFrom && i < selTo)) return -1;
+        return claims[size_t(s.textPos + i - s.from)];
+    };
+    for (int i = s.from; i < s.to;) {
+        const int owner = ownerAt(i);
+        int j = i + 1;
+        while (j < s.to && ownerAt(j) == owner) ++j;
+        if (owner >= 0) ranges.append({i, j - i, formats[owner]});
+        i = j;
+    }
+    return ranges;
+}
+
+// New formats drop the block's line layout; the document layout redoes it at once, quietly,
+// since only colours changed and nothing moves.
+bool TColorMemo::setBlockFormats(const QTextBlock& block, const QList<QTextLayout::FormatRange>& formats) {
+    QTextLayout* layout = block.layout();
+    if (layout->formats() == formats) return false;
+    layout->setFormats(formats);
+    const QSignalBlocker quiet(document()->documentLayout());
+    document()->markContentsDirty(block.position(), block.length());
+    return true;
+}
+
+void TColorMemo::clearFormatsOutside(int firstBlock, int lastBlock) {
+    for (int n = m_firstBlock; n >= 0 && n <= m_lastBlock; ++n) {
+        if (n >= firstBlock && n <= lastBlock) continue;
+        const QTextBlock b = document()->findBlockByNumber(n);
+        if (b.isValid() && !b.layout()->formats().isEmpty()) setBlockFormats(b, {});
+    }
+}
+
+void TColorMemo::applyColours(const QRect& exposed) {
+    const QList<Segment> segments = visibleSegments();
+    QString text;
+    for (const Segment& s : segments) text += s.block.text().mid(s.from, s.to - s.from) + QLatin1Char('\n');
+    const std::vector<int> claims = claimColours(text, ColorRules);
+    QList<QTextCharFormat> formats;
+    for (const TColorRule& r : ColorRules) {
+        QTextCharFormat f;
+        f.setForeground(ruleColour(r.DefKeyColor));
+        formats.append(f);
+    }
+    const int first = segments.isEmpty() ? -1 : segments.first().block.blockNumber();
+    const int last = segments.isEmpty() ? -1 : segments.last().block.blockNumber();
+    clearFormatsOutside(first, last);
+    QRect missed;
+    for (const Segment& s : segments) {
+        if (!setBlockFormats(s.block, blockFormats(s, claims, formats))) continue;
+        const QRect r = blockBoundingGeometry(s.block).translated(contentOffset()).toAlignedRect();
+        if (!exposed.contains(r)) missed |= r;
+    }
+    m_firstBlock = first;
+    m_lastBlock = last;
+    m_spanStart = segments.isEmpty() ? 0 : segments.first().block.position() + segments.first().from;
+    m_spanEnd = segments.isEmpty() ? 0 : segments.last().block.position() + segments.last().to;
+    if (!missed.isNull()) viewport()->update(missed);
+}
+
+QColor TColorMemo::colourAt(int pos) const {
+    const int q = fromCrlf(pos);
+    if (q < m_spanStart || q >= m_spanEnd) return {};
+    const QTextBlock b = document()->findBlock(q);
+    for (const QTextLayout::FormatRange& r : b.layout()->formats()) {
+        const int at = q - b.position();
+        if (at >= r.start && at < r.start + r.length) return r.format.foreground().color();
+    }
+    return {};
+}

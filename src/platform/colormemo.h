@@ -1,9 +1,49 @@
 #pragma once
+#include <QColor>
+#include <QTextBlock>
+
+#include "platform/colorrules.h"
 #include "platform/memo.h"
 
-// The colour-coded editor: a memo that paints coloured keys over its text.
+// The colour-coded editor: a memo that paints coloured keys over its text by its colour rules.
+// Only the visible text is coloured, when the memo paints: from the first visible (wrapped) line
+// to the last completely visible one, with each rule's colour as it stands at that moment.
 class TColorMemo : public TMemo {
     Q_OBJECT
 public:
     explicit TColorMemo(QWidget* parent = nullptr);
+
+    TColorRules ColorRules;
+
+    // Repaints, picking up changed rules.
+    void Refresh();
+
+    // The colour the character at pos (CR LF position) was last painted in, or an invalid colour
+    // when it is drawn in the memo's own colours (uncoloured, selected, a tab, or not in view).
+    QColor colourAt(int pos) const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    struct Segment {
+        QTextBlock block;
+        int from = 0;  // in the block
+        int to = 0;
+        qsizetype textPos = 0;  // where it starts in the coloured text
+    };
+    QList<Segment> visibleSegments() const;
+    QList<QTextLayout::FormatRange> blockFormats(const Segment& s, const std::vector<int>& claims,
+                                                 const QList<QTextCharFormat>& formats) const;
+    bool setBlockFormats(const QTextBlock& block, const QList<QTextLayout::FormatRange>& formats);
+    void clearFormatsOutside(int firstBlock, int lastBlock);
+    void applyColours(const QRect& exposed);
+
+    int m_firstBlock = -1;  // the blocks coloured at the last paint
+    int m_lastBlock = -1;
+    int m_spanStart = 0;  // the document range coloured at the last paint
+    int m_spanEnd = 0;
 };
+
+// The colour a $00BBGGRR value is drawn in.
+QColor ruleColour(qint32 color);
