@@ -79,6 +79,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     buildLayout();
     buildSearch();
     buildPrinting();
+    buildWizardEntries();
     connectHandlers();
     FormCreate();
 }

@@ -240,6 +240,16 @@ public slots:
     void BitBtn5Click();
 public:
 
+    // ---- Wizards
+    QAction* Lispohja1 = nullptr;  // "&Sivuvelho" of "T&yökalut"
+    QToolButton* ToolButton12 = nullptr;  // large tool bar
+    QToolButton* ToolButton31 = nullptr;  // small tool bar
+public slots:
+    void Lispohja1Click();
+private:
+    void buildWizardEntries();  // tmainform_wizards.cpp
+public:
+
     // ---- Settings hand-off
 
     QList<FileFilter> DocumentFilters;

@@ -1,6 +1,151 @@
 #include "wizards/tsivuvelho_sivu4.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "platform/errors.h"
+#include "wizards/tsivuvelho_sivu1.h"
+#include "wizards/tsivuvelho_sivu3.h"
+#include "wizards/tsivuvelho_sivu5.h"
+#include "wizards/wizardframe.h"
+
 TSivuvelho_sivu4* Sivuvelho_sivu4 = nullptr;
 
-TSivuvelho_sivu4::TSivuvelho_sivu4(QWidget* parent) : TForm(QStringLiteral("Sivuvelho_sivu4"), QStringLiteral("Ohjattu sivun luominen: Kuvat & teksti"), parent) {
+namespace {
+
+QList<FileFilter> pictureFilters() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return {{QStringLiteral("All"), patterns.join(QLatin1Char(';'))}};
+}
+
+QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& text, const QString& hint) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(hint);
+    return b;
+}
+
+QLabel* preview(QWidget* parent, const QString& name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFixedSize(87, 63);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setScaledContents(true);
+    l->hide();
+    return l;
+}
+
+// Shows the chosen picture; one the platform cannot load is reported, its name stays chosen.
+void choosePicture(Prompt& dialog, QLabel* image) {
+    if (prompts().ask(dialog) != Answer::Ok) return;
+    image->show();
+    const QImage picture(dialog.fileName);
+    if (picture.isNull()) throw EError(QStringLiteral("Cannot load the picture \"%1\".").arg(dialog.fileName));
+    image->setPixmap(QPixmap::fromImage(picture));
+}
+
+}  // namespace
+
+TSivuvelho_sivu4::TSivuvelho_sivu4(QWidget* parent)
+    : TForm(QStringLiteral("Sivuvelho_sivu4"), QStringLiteral("Ohjattu sivun luominen: Kuvat & teksti"), parent) {
+    const WizardFrame f = buildWizardFrame(
+        this, QStringLiteral("Valitse sopiva alkukuva ja/tai taustakuva sivullesi. Voit myös lisätä sivulle otsikon "
+                             "kirjoittamalla sen sivun alaosassa olevaan kenttään. Otsikon alle voit kirjoittaa "
+                             "tekstiä joka tulee otsikon alle edellisessä osiossa asettamillasi asetuksilla."));
+    for (Prompt* p : {&OpenPictureDialog1, &OpenPictureDialog2}) {
+        p->kind = PromptKind::OpenPicture;
+        p->filters = pictureFilters();
+    }
+    auto* h = new QHBoxLayout(f.area);
+    h->addWidget(buildPictures(f.area));
+    h->addWidget(buildTexts(f.area), 1);
+
+    Button3 = f.left;
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button2 = f.middle;
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button1 = f.right;
+    Button1->setObjectName(QStringLiteral("Button1"));
+    connectGuarded(SpeedButton1, &QToolButton::clicked, this, &TSivuvelho_sivu4::SpeedButton1Click);
+    connectGuarded(SpeedButton2, &QToolButton::clicked, this, &TSivuvelho_sivu4::SpeedButton2Click);
+    connectGuarded(SpeedButton3, &QToolButton::clicked, this, &TSivuvelho_sivu4::SpeedButton3Click);
+    connectGuarded(SpeedButton4, &QToolButton::clicked, this, &TSivuvelho_sivu4::SpeedButton4Click);
+    connectGuarded(Button3, &QPushButton::clicked, this, &TSivuvelho_sivu4::Button3Click);
+    connectGuarded(Button2, &QPushButton::clicked, this, &TSivuvelho_sivu4::Button2Click);
+    connectGuarded(Button1, &QPushButton::clicked, this, &TSivuvelho_sivu4::Button1Click);
+}
+
+QWidget* TSivuvelho_sivu4::buildPictures(QWidget* parent) {
+    auto* box = new QGroupBox(QStringLiteral("Kuvat"), parent);
+    auto* grid = new QGridLayout(box);
+    SpeedButton1 = pictureButton(box, QStringLiteral("SpeedButton1"), QStringLiteral("..."),
+                                 QStringLiteral("Valitse kuva dokumentin alkuun"));
+    SpeedButton3 = pictureButton(box, QStringLiteral("SpeedButton3"), QStringLiteral("X"), QStringLiteral("Poista alkukuva"));
+    SpeedButton2 = pictureButton(box, QStringLiteral("SpeedButton2"), QStringLiteral("..."),
+                                 QStringLiteral("Lisää kuva dokumentin taustalle"));
+    SpeedButton4 = pictureButton(box, QStringLiteral("SpeedButton4"), QStringLiteral("X"), QStringLiteral("Poista taustakuva"));
+    Image1 = preview(box, QStringLiteral("Image1"));
+    Image2 = preview(box, QStringLiteral("Image2"));
+    grid->addWidget(new QLabel(QStringLiteral("Alkukuva:"), box), 0, 0);
+    grid->addWidget(SpeedButton1, 1, 0);
+    grid->addWidget(SpeedButton3, 2, 0);
+    grid->addWidget(Image1, 1, 1, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Taustakuva:"), box), 0, 2);
+    grid->addWidget(SpeedButton2, 1, 2);
+    grid->addWidget(SpeedButton4, 2, 2);
+    grid->addWidget(Image2, 1, 3, 2, 1);
+    return box;
+}
+
+QWidget* TSivuvelho_sivu4::buildTexts(QWidget* parent) {
+    auto* box = new QGroupBox(QStringLiteral("Tekstit"), parent);
+    auto* grid = new QGridLayout(box);
+    Edit1 = new TEdit(box);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setToolTip(QStringLiteral("Kirjoita otsikko"));
+    ComboBox1 = new QComboBox(box);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->lineEdit()->setValidator(new AnsiValidator(ComboBox1));
+    ComboBox1->setToolTip(QStringLiteral("Valitse otsikon koko"));
+    ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    ComboBox1->setCurrentIndex(1);
+    Memo2 = new TMemo(box);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setToolTip(QStringLiteral("Kirjoita dokumenttiin tekstiä"));
+    grid->addWidget(new QLabel(QStringLiteral("Otsikko:"), box), 0, 0);
+    grid->addWidget(Edit1, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Otsikon koko:"), box), 1, 0);
+    grid->addWidget(ComboBox1, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Teksti:"), box), 2, 0);
+    grid->addWidget(Memo2, 2, 1);
+    return box;
+}
+
+void TSivuvelho_sivu4::SpeedButton1Click() { choosePicture(OpenPictureDialog1, Image1); }
+void TSivuvelho_sivu4::SpeedButton2Click() { choosePicture(OpenPictureDialog2, Image2); }
+// Removing hides the preview only: the chosen name still goes into the pages.
+void TSivuvelho_sivu4::SpeedButton3Click() { Image1->hide(); }
+void TSivuvelho_sivu4::SpeedButton4Click() { Image2->hide(); }
+
+void TSivuvelho_sivu4::Button3Click() {
+    close();
+    showCentred(Sivuvelho_sivu3);
+}
+
+void TSivuvelho_sivu4::Button2Click() {
+    close();
+    showCentred(Sivuvelho_sivu5);
+}
+
+void TSivuvelho_sivu4::Button1Click() {
+    close();
+    Sivuvelho_sivu1->close();
 }
