@@ -7,7 +7,6 @@
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
-#include "wizards/controlcolors.h"
 #include "wizards/htmlcolor.h"
 #include "wizards/tintkuva.h"
 #include "wizards/tpolku.h"

@@ -238,7 +238,8 @@ void TMainForm::buildToolBars() {
     ToolButton38 = toolButton(ToolBar2, "ToolButton38", "Lopeta|Sulje ohjelma", 10);
     Button1 = new QPushButton(QStringLiteral("sv"), ToolBar2);
     Button1->setObjectName(QStringLiteral("Button1"));
-    ToolBar2->addWidget(Button1)->setVisible(false);
+    // Hidden but enabled: a tool bar disables the widget of a hidden action, and the hand-over clicks it.
+    Button1->hide();
 }
 
 void TMainForm::buildDocumentArea() {

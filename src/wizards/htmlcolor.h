@@ -1,18 +1,14 @@
 #pragma once
 #include <QString>
-#include <QtGlobal>
 
-// Colour values are $00BBGGRR (red in the low byte); the platform's system colours are
-// $800000nn, nn being the system colour's number.
+#include "platform/convert.h"
+
 namespace htmlcolor {
 
-constexpr quint32 clWindow = 0x80000005;
-constexpr quint32 clWindowText = 0x80000008;
-
-// A system colour as the RGB value the system shows for it; any other value unchanged.
-quint32 colorToRgb(quint32 color);
+constexpr qint32 clWindow = convert::clSystem + 5;
+constexpr qint32 clWindowText = convert::clSystem + 8;
 
 }  // namespace htmlcolor
 
-// Six upper-case hexadecimal digits, red first; the caller writes the "#".
+// Six upper-case hexadecimal digits of a colour value ($00BBGGRR), red first; the caller writes the "#".
 QString ToHtmlColor(quint32 color);

@@ -64,9 +64,9 @@ private:
         m_spacing = m_c.framesVisible ? QStringLiteral("1") : QStringLiteral("0");
         m_border = m_c.framesVisible ? QStringLiteral("yes") : QStringLiteral("no");
         m_linkColors = QStringLiteral(" link=\"#%1\" vlink=\"#%2\" alink=\"#%3\">")
-                           .arg(ToHtmlColor(htmlcolor::colorToRgb(m_c.link)),
-                                ToHtmlColor(htmlcolor::colorToRgb(m_c.visitedLink)),
-                                ToHtmlColor(htmlcolor::colorToRgb(m_c.activeLink)));
+                           .arg(ToHtmlColor(convert::colorToRGB(m_c.link)),
+                                ToHtmlColor(convert::colorToRGB(m_c.visitedLink)),
+                                ToHtmlColor(convert::colorToRGB(m_c.activeLink)));
         m_textColor = m_c.textColor == htmlcolor::clWindowText ? QStringLiteral("000000") : ToHtmlColor(m_c.textColor);
         m_fontAttributes = QStringLiteral(" FONT FACE=\"%1\" FONT SIZE=\"%2").arg(m_c.fontName).arg(fontSize(m_c.fontPoints));
         const bool b = m_c.bold, i = m_c.italic, other = m_c.underline || m_c.strikeOut;

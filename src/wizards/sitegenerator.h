@@ -22,9 +22,10 @@ struct SiteChoices {
     QString fontPoints = QStringLiteral("8");
     bool bold = false, italic = false, underline = false, strikeOut = false;
     bool backgroundChosen = false;
-    quint32 background = 0;                    // the colour dialog's colour
-    quint32 textColor = 0x80000008;            // the preview's font colour
-    quint32 link = 0xFF0000, visitedLink = 0x800000, activeLink = 0xFFFF00;  // as shown (RGB)
+    // Colour values $00BBGGRR, system colours as their own values
+    qint32 background = 0;              // the colour dialog's colour
+    qint32 textColor = qint32(0x80000008);  // the preview's font colour
+    qint32 link = 0xFF0000, visitedLink = 0x800000, activeLink = 0xFFFF00;
 
     QString backgroundPicture;
     QString startPicture;

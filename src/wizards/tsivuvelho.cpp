@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "platform/errors.h"
-#include "wizards/controlcolors.h"
 #include "wizards/htmlcolor.h"
 #include "wizards/tintkuva.h"
 #include "wizards/tsivuvelho_sivu1.h"
@@ -73,8 +72,8 @@ void TSivuvelho::SeuraavaClick() {
 // A new run starts without the last run's background picture and colours.
 void TSivuvelho::forgetRunValues() {
     Sivuvelho_sivu4->OpenPictureDialog2.fileName.clear();
-    controlcolors::setColor(Sivuvelho_sivu3->Memo2, htmlcolor::clWindow);
-    controlcolors::setFontColor(Sivuvelho_sivu3->Memo2, htmlcolor::clWindowText);
+    convert::setControlColor(Sivuvelho_sivu3->Memo2, htmlcolor::clWindow);
+    convert::setControlFontColor(Sivuvelho_sivu3->Memo2, htmlcolor::clWindowText);
 }
 
 void TSivuvelho::Button1Click() { close(); }

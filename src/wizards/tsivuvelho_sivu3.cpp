@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "platform/controls.h"
+#include "platform/convert.h"
 #include "platform/errors.h"
-#include "wizards/controlcolors.h"
 #include "wizards/htmlcolor.h"
 #include "wizards/tsivuvelho_sivu1.h"
 #include "wizards/tsivuvelho_sivu4.h"
@@ -18,13 +18,13 @@ TSivuvelho_sivu3* Sivuvelho_sivu3 = nullptr;
 
 namespace {
 
-QLabel* linkLabel(QWidget* parent, const QString& name, const QString& caption, quint32 color) {
+QLabel* linkLabel(QWidget* parent, const QString& name, const QString& caption, qint32 color) {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(name);
     QFont f = l->font();
     f.setUnderline(true);
     l->setFont(f);
-    controlcolors::setFontColor(l, color);
+    convert::setControlFontColor(l, color);
     return l;
 }
 
@@ -45,7 +45,7 @@ TSivuvelho_sivu3::TSivuvelho_sivu3(QWidget* parent)
                              "värivalikosta. "));
     FontDialog1.kind = PromptKind::Font;
     FontDialog1.font = QFont(QStringLiteral("MS Sans Serif"), 8);
-    FontDialog1.color = htmlcolor::clWindowText;
+    FontDialog1.color = quint32(htmlcolor::clWindowText);
     ColorDialog1.kind = PromptKind::Color;
     ColorDialog3.kind = PromptKind::Color;
     auto* h = new QHBoxLayout(f.area);
@@ -77,8 +77,8 @@ QWidget* TSivuvelho_sivu3::buildPreview(QWidget* parent) {
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setText(QStringLiteral("Teksti näyttää tältä"));
     Memo2->setReadOnly(true);
-    controlcolors::setColor(Memo2, htmlcolor::clWindow);
-    controlcolors::setFontColor(Memo2, htmlcolor::clWindowText);
+    convert::setControlColor(Memo2, htmlcolor::clWindow);
+    convert::setControlFontColor(Memo2, htmlcolor::clWindowText);
     form->addRow(Memo2);
     return box;
 }
@@ -111,7 +111,7 @@ QWidget* TSivuvelho_sivu3::buildChoices(QWidget* parent) {
 void TSivuvelho_sivu3::Button6Click() {
     if (prompts().ask(FontDialog1) == Answer::Ok) {
         Memo2->setFont(FontDialog1.font);
-        controlcolors::setFontColor(Memo2, FontDialog1.color);
+        convert::setControlFontColor(Memo2, qint32(FontDialog1.color));
     }
     Label11->setText(FontDialog1.font.family());
     const int points = FontDialog1.font.pointSize() > 0 ? FontDialog1.font.pointSize() : qRound(FontDialog1.font.pointSizeF());
@@ -119,7 +119,7 @@ void TSivuvelho_sivu3::Button6Click() {
 }
 
 void TSivuvelho_sivu3::Button5Click() {
-    if (prompts().ask(ColorDialog1) == Answer::Ok) controlcolors::setColor(Memo2, ColorDialog1.color);
+    if (prompts().ask(ColorDialog1) == Answer::Ok) convert::setControlColor(Memo2, qint32(ColorDialog1.color));
 }
 
 void TSivuvelho_sivu3::ComboBox1Change() {
@@ -129,7 +129,7 @@ void TSivuvelho_sivu3::ComboBox1Change() {
     else if (text == QStringLiteral("Vieraillun linkin väri")) target = Label2;
     else if (text == QStringLiteral("Aktiivisen linkin väri")) target = Label3;
     if (!target) return;
-    if (prompts().ask(ColorDialog3) == Answer::Ok) controlcolors::setFontColor(target, ColorDialog3.color);
+    if (prompts().ask(ColorDialog3) == Answer::Ok) convert::setControlFontColor(target, qint32(ColorDialog3.color));
 }
 
 void TSivuvelho_sivu3::Button3Click() {

@@ -7,7 +7,6 @@
 
 #include "editor/tmainform.h"
 #include "platform/errors.h"
-#include "wizards/controlcolors.h"
 #include "wizards/htmlcolor.h"
 #include "wizards/tsivuvelho_sivu1.h"
 #include "wizards/tsivuvelho_sivu2.h"
@@ -71,12 +70,12 @@ SiteChoices TSivuvelho_sivu5::readChoices() const {
     c.italic = font.italic();
     c.underline = font.underline();
     c.strikeOut = font.strikeOut();
-    c.backgroundChosen = controlcolors::color(p3->Memo2) != htmlcolor::clWindow;
-    c.background = p3->ColorDialog1.color;
-    c.textColor = controlcolors::fontColor(p3->Memo2);
-    c.link = controlcolors::fontColor(p3->Label1);
-    c.visitedLink = controlcolors::fontColor(p3->Label2);
-    c.activeLink = controlcolors::fontColor(p3->Label3);
+    c.backgroundChosen = convert::controlColor(p3->Memo2) != htmlcolor::clWindow;
+    c.background = qint32(p3->ColorDialog1.color);
+    c.textColor = convert::controlFontColor(p3->Memo2);
+    c.link = convert::controlFontColor(p3->Label1);
+    c.visitedLink = convert::controlFontColor(p3->Label2);
+    c.activeLink = convert::controlFontColor(p3->Label3);
 
     const TSivuvelho_sivu4* p4 = Sivuvelho_sivu4;
     c.backgroundPicture = p4->OpenPictureDialog2.fileName;
