@@ -3,6 +3,16 @@
 #include <QFileInfo>
 
 #include "app/windows.h"
+#include "dialogs/tesikatselu1.h"
+#include "dialogs/tprojekti.h"
+#include "dialogs/trgblaskuri.h"
+#include "dialogs/tsplash.h"
+#include "platform/ansi.h"
+#include "platform/colormemo.h"
+#include "platform/convert.h"
+#include "platform/textfile.h"
+#include "platform/windowbounds.h"
+#include "wizards/tintkuva.h"
 
 #include "appfixture.h"
 #include "editor/taglibrary.h"
@@ -27,6 +37,15 @@ protected:
     QString file() const { return settingsFile(configDir()); }
     QByteArray fileBytes() const { return readBytes(file()); }
     QString line(int i) const { return Asetukset->settingsLines().line(i); }
+    QString fileLine(int i) const { return QString::fromLatin1(fileLines(fileBytes()).value(i).chopped(1)); }
+    // The defaults with some lines changed, written as the settings file and loaded by "Avaa".
+    void loadWith(const QList<QPair<int, QString>>& changes, QStringList lines = settingsfile::defaults()) {
+        for (const auto& [i, text] : changes) lines[i] = text;
+        writeBytes(file(), ansi::encode(textfile::joinLines(lines)));
+        Asetukset->BitBtn2->click();
+    }
+    void save() { Asetukset->BitBtn3->click(); }
+    void expectReport(const QString& text) { prompts->message(text, "Tuvaro light v2.0", mbOk, Answer::Ok); }
 };
 
 TEST_F(Settings, FreshConfigFolderGetsTheDefaultsByteForByte) {
@@ -98,4 +117,137 @@ TEST_F(SettingsUnreadable, ListNeverLoadedIsNeverWritten) {
     MainForm->close();
     EXPECT_FALSE(MainForm->isVisible());
     EXPECT_TRUE(QFileInfo(file()).isDir());
+}
+
+TEST_F(Settings, SaveRewritesBoundsThenRoundTripsByteForByteAndKeepsExtraLines) {
+    QStringList lines = settingsfile::defaults();
+    lines[0] = QString::fromLatin1("<B>\x80</B>") .replace(QChar(0x80), QChar(0x20AC));
+    lines << "extra 1" << "extra 2";
+    loadWith({}, lines);
+    save();
+    const QByteArray first = fileBytes();
+    const QList<QByteArray> saved = fileLines(first);
+    ASSERT_EQ(saved.size(), 479);
+    EXPECT_EQ(saved[0], QByteArray("<B>\x80</B>\r"));
+    const QRect main = windowbounds::frame(MainForm);
+    EXPECT_EQ(fileLine(38), QString::number(main.width()));
+    EXPECT_EQ(fileLine(39), QString::number(main.height()));
+    EXPECT_EQ(fileLine(40), QString::number(main.top()));
+    EXPECT_EQ(fileLine(41), QString::number(main.left()));
+    EXPECT_EQ(fileLine(42), "Max");
+    EXPECT_EQ(fileLine(63), "Max");
+    EXPECT_EQ(saved[477], "extra 1\r");
+    EXPECT_EQ(saved[478], "extra 2\r");
+    const QStringList defaults = settingsfile::defaults();
+    for (int i : {0, 38, 39, 40, 41, 59, 60, 61, 62}) lines[i] = fileLine(i);
+    for (int i = 0; i < 477; ++i) EXPECT_EQ(fileLine(i), lines[i]) << "line " << i;
+    save();
+    EXPECT_EQ(fileBytes(), first);
+}
+
+TEST_F(Settings, BadValueEndsTheLoadAtItsLineWithEarlierLinesApplied) {
+    const struct {
+        int line;
+        const char* text;
+        int other;  // a line the case needs besides
+        const char* otherText;
+    } cases[] = {
+        {26, "abc", 0, "<B></B>"}, {27, "", 0, "<B></B>"},     {30, "7 ", 0, "<B></B>"},
+        {37, "10 ", 36, "Courier"}, {38, "x", 42, "Min"},       {46, "1.5", 47, "Min"},
+        {48, "clBlau", 0, "<B></B>"}, {49, "$", 0, "<B></B>"}, {56, "six", 0, "<B></B>"},
+        {62, "+", 63, "Min"},       {65, "", 0, "<B></B>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Asetukset->show();
+        expectReport(QStringLiteral("'%1' is not a valid integer value.").arg(c.text));
+        loadWith({{24, "2"}, {c.other, c.otherText}, {c.line, c.text}});
+        EXPECT_EQ(prompts->pending(), 0);
+        EXPECT_EQ(Asetukset->Label1->text(), "Suuri työkalupalkki");
+        EXPECT_TRUE(Asetukset->isVisible()) << "the load stops before it closes the dialog";
+        if (c.line == 37) {
+            EXPECT_EQ(MainForm->ColorMemo1->font().family(), "Courier");
+        }
+        Asetukset->hide();
+        loadWith({});
+    }
+}
+
+TEST_F(Settings, ShortFileStopsAtLine26WithAnEmptyText) {
+    expectReport("'' is not a valid integer value.");
+    loadWith({}, settingsfile::defaults().mid(0, 24));
+    EXPECT_EQ(Asetukset->Memo1->lines().size(), 24);
+    EXPECT_EQ(line(26), "");
+}
+
+TEST_F(Settings, ColoursAreReadInEveryFormAndWrittenByName) {
+    loadWith({{48, "16711680"}, {49, "CLWHITE"}});
+    EXPECT_EQ(convert::controlColor(MainForm->ColorMemo1), 0xFF0000);
+    EXPECT_EQ(MainForm->ColorMemo1->palette().color(QPalette::Base), QColor(0, 0, 255));
+    save();
+    EXPECT_EQ(fileLine(48), "clBlue");
+    EXPECT_EQ(fileLine(49), "clWhite");
+    loadWith({{48, "$00123456"}, {49, "clBtnFace"}});
+    save();
+    EXPECT_EQ(fileLine(48), "$00123456");
+    EXPECT_EQ(fileLine(49), "clBtnFace");
+    EXPECT_EQ(convert::controlColor(Asetukset->ColorMemo1), 0x123456) << "the sample memo follows the editor";
+}
+
+TEST_F(Settings, SwitchLinesSetTheWindowsAndTheLabels) {
+    loadWith({{24, "0"}, {28, "0"}, {29, "1"}, {34, "0"}, {57, "1"}, {58, "0"}, {65, " "}});
+    EXPECT_EQ(Asetukset->Label1->text(), "Ei työkalupalkkia");
+    EXPECT_TRUE(MainForm->ToolBar2->isHidden());
+    EXPECT_TRUE(MainForm->Panel2->isHidden());
+    EXPECT_TRUE(MainForm->PageControl1->isHidden());
+    EXPECT_EQ(Asetukset->Label3->text(), "Tagipaneli pois");
+    EXPECT_TRUE(Projekti->isVisible());
+    EXPECT_TRUE(MainForm->Projektipuu1->isChecked());
+    EXPECT_TRUE(Projekti->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(Asetukset->Label4->text(), "Projekti-ikkuna päällä");
+    EXPECT_TRUE(MainForm->StatusBar1->isHidden());
+    EXPECT_EQ(Asetukset->Label5->text(), "Tilapaneli pois");
+    EXPECT_TRUE(Esikatselu1->CheckBox1->isChecked());
+    EXPECT_EQ(Asetukset->Label13->text(), "Esikatselu avattaessa päällä");
+    EXPECT_TRUE(MainForm->Panel15->isHidden());
+    EXPECT_EQ(Asetukset->Label14->text(), "Tagipalkki pois");
+    EXPECT_EQ(MainForm->PageControl1->width(), 200);
+    save();
+    for (int i : {24, 28, 34, 58}) EXPECT_EQ(fileLine(i), "0") << i;
+    for (int i : {29, 57}) EXPECT_EQ(fileLine(i), "1") << i;
+    EXPECT_EQ(fileLine(65), "200");
+    loadWith({{24, "1"}, {65, "150"}});
+    EXPECT_EQ(Asetukset->Label1->text(), "Pieni työkalupalkki");
+    EXPECT_FALSE(MainForm->ToolBar2->isHidden());
+    EXPECT_EQ(MainForm->PageControl1->width(), 150);
+    EXPECT_FALSE(Projekti->isVisible());
+}
+
+TEST_F(Settings, WindowBoundsApplyOnlyUnderMin) {
+    loadWith({{47, "Max"}, {63, "Min"}, {59, "640"}, {60, "480"}, {61, "30"}, {62, "40"}, {42, "Max"}});
+    EXPECT_TRUE(windowbounds::isMaximized(Esikatselu1));
+    EXPECT_TRUE(windowbounds::isMaximized(MainForm));
+    EXPECT_FALSE(windowbounds::isMaximized(intkuva));
+    EXPECT_EQ(windowbounds::frame(intkuva), QRect(40, 30, 640, 480));
+    save();
+    EXPECT_EQ(fileLine(47), "Max");
+    EXPECT_EQ(fileLine(63), "Min");
+    EXPECT_EQ(fileLine(59), "640");
+    EXPECT_EQ(fileLine(62), "40");
+}
+
+TEST_F(Settings, ColourNamesAreFilledOnceAtEveryLoad) {
+    RGBlaskuri->Memo1->setLines({"AliceBlue", "#F0F8FF", "AntiqueWhite", "#FAEBD7"});
+    loadWith({});
+    loadWith({});
+    ASSERT_EQ(RGBlaskuri->ComboBox1->count(), 2);
+    EXPECT_EQ(RGBlaskuri->ComboBox1->itemText(1), "AntiqueWhite");
+}
+
+TEST_F(Settings, RestoreWritesTheDefaultsAndClosesTheStartScreen) {
+    loadWith({{26, "200"}, {35, "1"}});
+    Asetukset->BitBtn5->click();
+    EXPECT_EQ(fileLines(fileBytes()).size(), 477);
+    EXPECT_EQ(Asetukset->Memo1->lines(), settingsfile::defaults());
+    EXPECT_FALSE(Splash->isVisible());
 }

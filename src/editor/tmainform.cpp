@@ -80,6 +80,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     buildSearch();
     buildPrinting();
     buildWizardEntries();
+    buildSettingsHandOff();
     connectHandlers();
     FormCreate();
 }

@@ -9,6 +9,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QListView>
+#include <QTreeView>
 #include <array>
 
 #include "editor/tpagerec.h"
@@ -251,6 +253,31 @@ private:
 public:
 
     // ---- Settings hand-off
+    // Components the settings load drives and "Tallenna" reads (tmainform_settings.cpp).
+    Prompt FontDialog1;       // the editor's font; its colour in .color
+    Prompt ColorDialog2;      // the editor's background colour
+    QFont FontDialog3Font;    // takes the quick-help text's font name at every load
+    QMenu* PopupMenu6 = nullptr;  // line sizes
+    QAction* Viiva11 = nullptr;
+    QAction* Viiva21 = nullptr;
+    QAction* Viiva31 = nullptr;
+    QAction* Viiva41 = nullptr;
+    QAction* Viiva51 = nullptr;
+    QMenu* PopupMenu7 = nullptr;  // spacer sizes
+    QAction* Tyhjalue11 = nullptr;
+    QAction* Tyhjalue21 = nullptr;
+    QAction* Tyhjalue31 = nullptr;
+    QAction* Tyhjalue41 = nullptr;
+    QAction* Tyhjalue51 = nullptr;
+    QAction* Projektipuu1 = nullptr;  // "&Projekti-ikkuna", ticked by the program only
+    QTreeView* Tree = nullptr;        // the file manager's folder tree
+    QListView* List = nullptr;        // the file manager's file list
+    QString TreeSelectedFolder() const;
+    void SetTreeSelectedFolder(const QString& path);
+    void SetListMask(const QString& mask);
+    // The small tool bar ToolBar2 with its panel Panel8, which is sized to it.
+    bool smallToolBarShown() const;
+    void setSmallToolBarShown(bool on);
 
     QList<FileFilter> DocumentFilters;
     Prompt OpenDialog;
@@ -314,6 +341,7 @@ private:
     void buildLayout();        // tmainform_layout.cpp
     void buildSearch();        // tmainform_search.cpp
     void buildPrinting();      // tmainform_print.cpp
+    void buildSettingsHandOff();  // tmainform_settings.cpp
     void enableBrowserPreview();
     void setPathLine(int i, const QString& path);
     void clearPage(int i);

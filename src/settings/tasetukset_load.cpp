@@ -1,13 +1,100 @@
 #include "settings/tasetukset.h"
 
-#include "platform/errors.h"
-#include "settings/ttagiedit.h"
+#include <QGuiApplication>
+#include <QScreen>
 
-// "Avaa": read the file and apply every setting to the windows.
+#include "dialogs/tesikatselu1.h"
+#include "dialogs/tprojekti.h"
+#include "dialogs/trgblaskuri.h"
+#include "dialogs/tsplash.h"
+#include "editor/tmainform.h"
+#include "platform/colormemo.h"
+#include "platform/convert.h"
+#include "platform/errors.h"
+#include "platform/windowbounds.h"
+#include "settings/ttagiedit.h"
+#include "wizards/tintkuva.h"
+
+using convert::stringToColor;
+using convert::strToInt;
+
+namespace {
+
+void setSwitch(QWidget* w, bool on, QLabel* label, const QString& onText, const QString& offText) {
+    w->setVisible(on);
+    label->setText(on ? onText : offText);
+}
+
+// Bounds apply only under "Min"; "Max" leaves them as they are.
+void applyWindowState(QWidget* w, const SettingsLines& s, int stateLine, int first) {
+    const QString state = s.line(stateLine);
+    if (state == QLatin1String("Max")) {
+        windowbounds::setMaximized(w);
+    } else if (state == QLatin1String("Min")) {
+        windowbounds::setNormal(w);
+        windowbounds::setWidth(w, strToInt(s.line(first)));
+        windowbounds::setHeight(w, strToInt(s.line(first + 1)));
+        windowbounds::setTop(w, strToInt(s.line(first + 2)));
+        windowbounds::setLeft(w, strToInt(s.line(first + 3)));
+    }
+}
+
+void setFontFamily(QWidget* w, const QString& family) {
+    QFont f = w->font();
+    f.setFamily(family);
+    w->setFont(f);
+}
+
+void setFontSize(QWidget* w, int points) {
+    QFont f = w->font();
+    if (points > 0) f.setPointSize(points);
+    w->setFont(f);
+}
+
+void showCentred(QWidget* w) {
+    w->show();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r = windowbounds::frame(w);
+        r.moveCenter(screen->geometry().center());
+        w->move(r.topLeft());
+    }
+}
+
+}  // namespace
+
+// "Avaa": read the file and apply every setting to the windows. A bad number ends it at that line.
 void TAsetukset::BitBtn2Click() {
+    prepareQuickHelp();
+    tickFirstLineAndSpacer();
+    fillColourNames();
     readSettingsFile();
     Tagiedit->Memo1->setLines(Memo1->lines());
+    const SettingsLines s = settingsLines();
+    applyLines(s);
+    hide();
+    MainForm->FitTagGrids();
+    applyColourRules(s);
+    PageControl1->setActivePageIndex(0);
+    MainForm->FillTagGrids();
     finishLoad();
+}
+
+void TAsetukset::prepareQuickHelp() {}
+
+void TAsetukset::tickFirstLineAndSpacer() {
+    for (QMenu* m : {MainForm->PopupMenu6, MainForm->PopupMenu7}) {
+        const QList<QAction*> items = m->actions();
+        for (int i = 0; i < items.size(); ++i) items[i]->setChecked(i == 0);
+    }
+}
+
+// Names on the even lines of the colour table, so entry i finds its value on line 2i+1.
+void TAsetukset::fillColourNames() {
+    const QStringList table = RGBlaskuri->Memo1->lines();
+    QStringList names;
+    for (int i = 0; i < table.size(); i += 2) names << table[i];
+    RGBlaskuri->ComboBox1->clear();
+    RGBlaskuri->ComboBox1->addItems(names);
 }
 
 // A file that cannot be read is replaced by the defaults and read again; an error then ends the load.
@@ -23,4 +110,136 @@ void TAsetukset::readSettingsFile() {
     m_loaded = true;
 }
 
-void TAsetukset::finishLoad() { hide(); }
+void TAsetukset::applyLines(const SettingsLines& s) {
+    applyLayout(s);
+    applyWindows(s);
+    applyEditor(s);
+    applyBrowsersAndFiles(s);
+}
+
+// Tool bar, file manager, tag panel, project window, status bar and start screen: lines 24 to 35.
+void TAsetukset::applyLayout(const SettingsLines& s) {
+    TMainForm* m = MainForm;
+    // Each tool-bar state is reached from the one before it in the switch's cycle.
+    const QString bar = s.line(24);
+    if (bar == QLatin1String("0")) {
+        m->setSmallToolBarShown(false);
+        m->Panel2->show();
+    } else if (bar == QLatin1String("1")) {
+        m->setSmallToolBarShown(false);
+        m->Panel2->hide();
+    } else if (bar == QLatin1String("2")) {
+        m->setSmallToolBarShown(true);
+        m->Panel2->hide();
+    }
+    if (bar == QLatin1String("0") || bar == QLatin1String("1") || bar == QLatin1String("2")) {
+        clickIfEnabled(SpeedButton1, [this] { SpeedButton1Click(); });
+        if (bar == QLatin1String("0")) Label1->setText(QStringLiteral("Ei työkalupalkkia"));
+    }
+    const QString files = s.line(25);
+    if (files == QLatin1String("0")) {
+        m->Panel1->hide();
+        Label2->setText(QStringLiteral("Tiedostonhallinta pois"));
+    } else if (files == QLatin1String("1")) {
+        m->Panel1->show();
+        Label2->setText(QStringLiteral("Tiedostonhallinta päällä"));
+    }
+    m->Panel1->resize(strToInt(s.line(26)), m->Panel1->height());
+    strToInt(s.line(27));
+    const QString tags = s.line(28);
+    if (tags == QLatin1String("0") || tags == QLatin1String("1"))
+        setSwitch(m->PageControl1, tags == QLatin1String("1"), Label3, QStringLiteral("Tagipaneli päällä"),
+                  QStringLiteral("Tagipaneli pois"));
+    if (s.line(29) == QLatin1String("1")) {
+        Projekti->show();
+        clickIfEnabled(Projekti->SpeedButton1, [] { Projekti->SpeedButton1Click(); });
+        m->Projektipuu1->setChecked(true);
+        Label4->setText(QStringLiteral("Projekti-ikkuna päällä"));
+    } else {
+        Projekti->hide();
+        m->Projektipuu1->setChecked(false);
+        Label4->setText(QStringLiteral("Projekti-ikkuna pois"));
+    }
+    windowbounds::setTop(Projekti, strToInt(s.line(30)));
+    windowbounds::setLeft(Projekti, strToInt(s.line(31)));
+    windowbounds::setWidth(Projekti, strToInt(s.line(32)));
+    windowbounds::setHeight(Projekti, strToInt(s.line(33)));
+    const QString status = s.line(34);
+    if (status == QLatin1String("0") || status == QLatin1String("1"))
+        setSwitch(m->StatusBar1, status == QLatin1String("1"), Label5, QStringLiteral("Tilapaneli päällä"),
+                  QStringLiteral("Tilapaneli pois"));
+    const QString splash = s.line(35);
+    if (splash == QLatin1String("1")) {
+        showCentred(Splash);
+        Label6->setText(QStringLiteral("Alkuruutu päällä"));
+    } else if (splash == QLatin1String("0")) {
+        Splash->close();
+        Label6->setText(QStringLiteral("Alkuruutu pois"));
+    }
+}
+
+// Editor font and the bounds of the main window and the file preview window: lines 36 to 47.
+void TAsetukset::applyWindows(const SettingsLines& s) {
+    TMainForm* m = MainForm;
+    const QString family = s.line(36);
+    m->FontDialog1.font.setFamily(family);
+    setFontFamily(m->ColorMemo1, family);
+    setFontFamily(Esikatselu1->EsiRichEdit1, family);
+    const int size = strToInt(s.line(37));
+    if (size > 0) m->FontDialog1.font.setPointSize(size);
+    setFontSize(m->ColorMemo1, size);
+    setFontSize(Esikatselu1->EsiRichEdit1, size);
+    applyWindowState(m, s, 42, 38);
+    applyWindowState(Esikatselu1, s, 47, 43);
+}
+
+// Editor colours, lines 48 and 49.
+void TAsetukset::applyEditor(const SettingsLines& s) {
+    TMainForm* m = MainForm;
+    const qint32 back = stringToColor(s.line(48));
+    convert::setControlColor(m->ColorMemo1, back);
+    convert::setControlColor(Esikatselu1->EsiRichEdit1, back);
+    m->ColorDialog2.color = convert::colorToRGB(back);
+    const qint32 text = stringToColor(s.line(49));
+    convert::setControlFontColor(m->ColorMemo1, text);
+    convert::setControlFontColor(Esikatselu1->EsiRichEdit1, text);
+    m->FontDialog1.color = convert::colorToRGB(text);
+}
+
+// Browsers, file manager folder and filter, preview switch, tag bar, image-map editor, tag panel width.
+void TAsetukset::applyBrowsersAndFiles(const SettingsLines& s) {
+    TMainForm* m = MainForm;
+    Edit1->setText(s.line(50));
+    Edit2->setText(s.line(51));
+    Edit3->setText(s.line(52));
+    Edit4->setText(s.line(53));
+    strToInt(s.line(56));
+    m->SetTreeSelectedFolder(s.line(55));
+    const QString preview = s.line(57);
+    if (preview == QLatin1String("0") || preview == QLatin1String("1")) {
+        const bool on = preview == QLatin1String("1");
+        Esikatselu1->CheckBox1->setChecked(on);
+        Label13->setText(on ? QStringLiteral("Esikatselu avattaessa päällä") : QStringLiteral("Esikatselu avattaessa pois"));
+    }
+    setSwitch(m->Panel15, s.line(58) != QLatin1String("0"), Label14, QStringLiteral("Tagipalkki päällä"),
+              QStringLiteral("Tagipalkki pois"));
+    applyWindowState(intkuva, s, 63, 59);
+    const QString width = s.line(65);
+    m->PageControl1->resize(width == QLatin1String(" ") ? 200 : strToInt(width), m->PageControl1->height());
+    Edit5->setText(s.line(466));
+}
+
+// The colours of the six colour rules, lines 468 to 473, are the colour coding's to apply.
+void TAsetukset::applyColourRules(const SettingsLines&) {
+    convert::setControlColor(ColorMemo1, convert::controlColor(MainForm->ColorMemo1));
+    convert::setControlFontColor(ColorMemo1, convert::controlFontColor(MainForm->ColorMemo1));
+}
+
+void TAsetukset::finishLoad() {
+    if (!(Projekti->windowFlags() & Qt::WindowStaysOnTopHint)) {
+        const bool shown = Projekti->isVisible();
+        Projekti->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        if (shown) Projekti->show();
+    }
+    MainForm->ColorMemo1->setFocus();
+}
