@@ -236,6 +236,20 @@ TEST_F(Settings, WindowBoundsApplyOnlyUnderMin) {
     EXPECT_EQ(fileLine(62), "40");
 }
 
+TEST_F(Settings, LoadPresetsTheQuickHelpDialogsAndTicksTheFirstSizes) {
+    MainForm->ColorDialog3Color = 0x123456;
+    MainForm->Viiva31->setChecked(true);
+    MainForm->Viiva11->setChecked(false);
+    MainForm->Tyhjalue51->setChecked(true);
+    loadWith({});
+    EXPECT_EQ(MainForm->ColorDialog3Color, 0xC0C0C0u);
+    EXPECT_EQ(MainForm->FontDialog3Font.family(), MainForm->RichEdit2->font().family());
+    EXPECT_TRUE(MainForm->Viiva11->isChecked());
+    EXPECT_FALSE(MainForm->Viiva31->isChecked());
+    EXPECT_TRUE(MainForm->Tyhjalue11->isChecked());
+    EXPECT_FALSE(MainForm->Tyhjalue51->isChecked());
+}
+
 TEST_F(Settings, ColourNamesAreFilledOnceAtEveryLoad) {
     RGBlaskuri->Memo1->setLines({"AliceBlue", "#F0F8FF", "AntiqueWhite", "#FAEBD7"});
     loadWith({});

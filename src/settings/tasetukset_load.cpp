@@ -79,7 +79,10 @@ void TAsetukset::BitBtn2Click() {
     finishLoad();
 }
 
-void TAsetukset::prepareQuickHelp() {}
+void TAsetukset::prepareQuickHelp() {
+    MainForm->ColorDialog3Color = convert::colorToRGB(convert::controlColor(MainForm->RichEdit2));
+    MainForm->FontDialog3Font.setFamily(MainForm->RichEdit2->font().family());
+}
 
 void TAsetukset::tickFirstLineAndSpacer() {
     for (QMenu* m : {MainForm->PopupMenu6, MainForm->PopupMenu7}) {
