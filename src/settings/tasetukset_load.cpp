@@ -70,6 +70,8 @@ void TAsetukset::BitBtn2Click() {
     readSettingsFile();
     Tagiedit->Memo1->setLines(Memo1->lines());
     const SettingsLines s = settingsLines();
+    // What "Tallenna" merges the library flags into, also after a load that stops early.
+    Edit5->setText(s.line(466));
     applyLines(s);
     hide();
     MainForm->FitTagGrids();
@@ -229,7 +231,6 @@ void TAsetukset::applyBrowsersAndFiles(const SettingsLines& s) {
     applyWindowState(intkuva, s, 63, 59);
     const QString width = s.line(65);
     m->PageControl1->resize(width == QLatin1String(" ") ? 200 : strToInt(width), m->PageControl1->height());
-    Edit5->setText(s.line(466));
 }
 
 // The colours of the six colour rules, lines 468 to 473, are the colour coding's to apply.
