@@ -1,4 +1,9 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
+#include <QImage>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <functional>
 
@@ -6,6 +11,7 @@
 #include "dialogs/tprojekti.h"
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
+#include "platform/convert.h"
 #include "platform/errors.h"
 #include "wizards/htmlcolor.h"
 #include "wizards/tintkuva.h"
@@ -29,6 +35,16 @@ std::string withStampPlaceholder(const QByteArray& bytes) {
     QString text = QString::fromLatin1(bytes);
     text.replace(stamp, kStamp);
     return text.toLatin1().toStdString();
+}
+
+// Typing, character by character, as key events that carry the text (any character, not only ASCII).
+void typeText(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
 }
 
 QStringList filesIn(const QString& dir) { return QDir(dir).entryList(QDir::Files, QDir::Name); }
@@ -184,4 +200,265 @@ TEST_F(SiteWizard, MissingFolderReportsAndOpensNothing) {
     EXPECT_FALSE(Sivuvelho_sivu5->Button3->isEnabled());
     EXPECT_TRUE(Sivuvelho_sivu5->Button1->isEnabled());
     EXPECT_FALSE(QDir(missing).exists());
+}
+
+TEST_F(SiteWizard, PagesLeadThroughTheChain) {
+    startFromMenu();
+    EXPECT_FALSE(Sivuvelho->isVisible());
+    ASSERT_TRUE(Sivuvelho_sivu1->isVisible());
+    Sivuvelho_sivu1->Edit1->setText(site);
+    // Without frames page 2 is skipped both ways.
+    Sivuvelho_sivu1->Button2->click();
+    EXPECT_TRUE(Sivuvelho_sivu3->isVisible());
+    EXPECT_FALSE(Sivuvelho_sivu2->isVisible());
+    Sivuvelho_sivu3->Button3->click();
+    EXPECT_TRUE(Sivuvelho_sivu1->isVisible());
+    EXPECT_FALSE(Sivuvelho_sivu3->isVisible());
+    // With frames page 1 leads to page 2, and page 3 back to page 1 all the same.
+    Sivuvelho_sivu1->SpeedButton2->click();
+    Sivuvelho_sivu1->Button2->click();
+    ASSERT_TRUE(Sivuvelho_sivu2->isVisible());
+    Sivuvelho_sivu2->Button3->click();
+    EXPECT_TRUE(Sivuvelho_sivu1->isVisible());
+    Sivuvelho_sivu1->Button2->click();
+    Sivuvelho_sivu2->Button2->click();
+    ASSERT_TRUE(Sivuvelho_sivu3->isVisible());
+    Sivuvelho_sivu3->Button3->click();
+    EXPECT_TRUE(Sivuvelho_sivu1->isVisible());
+    EXPECT_FALSE(Sivuvelho_sivu2->isVisible());
+    // Pages 4 and 5 go back one page; their "&Sulje" also closes page 1.
+    walkToPage5();
+    Sivuvelho_sivu5->Button3->click();
+    EXPECT_TRUE(Sivuvelho_sivu4->isVisible());
+    EXPECT_FALSE(Sivuvelho_sivu5->isVisible());
+    Sivuvelho_sivu4->Button3->click();
+    EXPECT_TRUE(Sivuvelho_sivu3->isVisible());
+    Sivuvelho_sivu1->show();
+    Sivuvelho_sivu3->Button2->click();
+    Sivuvelho_sivu4->Button1->click();
+    EXPECT_FALSE(Sivuvelho_sivu4->isVisible());
+    EXPECT_FALSE(Sivuvelho_sivu1->isVisible());
+    Sivuvelho_sivu1->show();
+    Sivuvelho_sivu5->show();
+    Sivuvelho_sivu5->Button1->click();
+    EXPECT_FALSE(Sivuvelho_sivu5->isVisible());
+    EXPECT_FALSE(Sivuvelho_sivu1->isVisible());
+}
+
+TEST_F(SiteWizard, EmptyFolderOpensTheChooserAndStays) {
+    startFromMenu();
+    ASSERT_TRUE(Sivuvelho_sivu1->Edit1->text().isEmpty());
+    ScriptedPrompts::Expected chooser;
+    chooser.kind = PromptKind::Modal;
+    chooser.act = [](Prompt& p) {
+        EXPECT_EQ(p.window, Polku);
+        Polku->Button2->click();  // "&OK" with an empty path
+    };
+    prompts->expect(chooser).expect(chooser);
+    Sivuvelho_sivu1->Button2->click();
+    EXPECT_TRUE(Sivuvelho_sivu1->isVisible());
+    EXPECT_FALSE(Sivuvelho_sivu3->isVisible());
+    Sivuvelho_sivu1->Button2->click();
+    EXPECT_TRUE(Sivuvelho_sivu1->isVisible());
+}
+
+TEST_F(SiteWizard, FolderChooserCopiesOnOkOnly) {
+    QDir().mkpath(site + "/kotisivu");
+    ScriptedPrompts::Expected ok;
+    ok.kind = PromptKind::Modal;
+    ok.act = [this](Prompt&) {
+        ASSERT_TRUE(Polku->Tree->setSelectedFolder(site + "/kotisivu"));
+        EXPECT_EQ(Polku->Combo->folder(), site + "/kotisivu");
+        EXPECT_TRUE(Polku->Edit1->text().isEmpty());  // moving the selection does not fill the path
+        emit Polku->Tree->clicked(Polku->Tree->currentIndex());
+        EXPECT_EQ(Polku->Edit1->text(), site + "/kotisivu");
+        Polku->Button2->click();
+    };
+    ScriptedPrompts::Expected cancel;
+    cancel.kind = PromptKind::Modal;
+    cancel.act = [](Prompt&) {
+        Polku->Edit1->setText(QStringLiteral("/muualla"));
+        Polku->Button1->click();
+    };
+    prompts->expect(ok).expect(cancel);
+    Sivuvelho_sivu1->SpeedButton9->click();
+    EXPECT_EQ(Sivuvelho_sivu1->Edit1->text(), site + "/kotisivu");
+    Sivuvelho_sivu1->SpeedButton9->click();
+    EXPECT_EQ(Sivuvelho_sivu1->Edit1->text(), site + "/kotisivu");
+    EXPECT_EQ(Polku->Edit1->text(), QStringLiteral("/muualla"));  // kept for the next use
+
+    Polku->show();
+    Polku->resize(600, 400);
+    EXPECT_EQ(Polku->Combo->width(), 592);
+    EXPECT_EQ(Polku->Edit1->width(), 407);
+    Polku->close();
+}
+
+TEST_F(SiteWizard, NewRunForgetsBackgroundAndColoursOnly) {
+    startFromMenu();
+    Sivuvelho_sivu1->Edit1->setText(site);
+    Sivuvelho_sivu4->OpenPictureDialog1.fileName = QStringLiteral("/kuvat/alku.png");
+    Sivuvelho_sivu4->OpenPictureDialog2.fileName = QStringLiteral("/kuvat/tausta.png");
+    Sivuvelho_sivu4->Edit1->setText(QStringLiteral("Otsikko"));
+    convert::setControlColor(Sivuvelho_sivu3->Memo2, 0xFFFFFF);
+    convert::setControlFontColor(Sivuvelho_sivu3->Memo2, 0x0000FF);
+    Sivuvelho_sivu1->close();
+
+    struct Choice {
+        QToolButton* TSivuvelho::*button;
+        QWidget* shown;
+    };
+    for (const Choice& c : {Choice{&TSivuvelho::SpeedButton2, Taulukkovelho}, Choice{&TSivuvelho::SpeedButton3, intkuva}}) {
+        Sivuvelho_sivu4->OpenPictureDialog2.fileName = QStringLiteral("/kuvat/tausta.png");
+        convert::setControlColor(Sivuvelho_sivu3->Memo2, 0xFFFFFF);
+        ScriptedPrompts::Expected e;
+        e.kind = PromptKind::Modal;
+        e.act = [&c](Prompt&) {
+            (Sivuvelho->*c.button)->click();
+            Sivuvelho->Seuraava->click();
+        };
+        prompts->expect(e);
+        MainForm->Lispohja1->trigger();
+        EXPECT_TRUE(c.shown->isVisible());
+        EXPECT_TRUE(Sivuvelho->SpeedButton1->isChecked());  // set down again when the modal run returns
+        EXPECT_TRUE(Sivuvelho_sivu4->OpenPictureDialog2.fileName.isEmpty());
+        EXPECT_EQ(convert::controlColor(Sivuvelho_sivu3->Memo2), htmlcolor::clWindow);
+        EXPECT_EQ(convert::controlFontColor(Sivuvelho_sivu3->Memo2), htmlcolor::clWindowText);
+        c.shown->close();
+    }
+    EXPECT_EQ(Sivuvelho_sivu4->OpenPictureDialog1.fileName, QStringLiteral("/kuvat/alku.png"));
+    EXPECT_EQ(Sivuvelho_sivu4->Edit1->text(), QStringLiteral("Otsikko"));
+    EXPECT_EQ(Sivuvelho_sivu1->Edit1->text(), site);
+}
+
+TEST_F(SiteWizard, StartPageShownAgainFromPage1IsNotModal) {
+    startFromMenu();
+    Sivuvelho_sivu1->Button3->click();
+    EXPECT_FALSE(Sivuvelho_sivu1->isVisible());
+    ASSERT_TRUE(Sivuvelho->isVisible());
+    EXPECT_FALSE(Sivuvelho->isModal());
+    Sivuvelho->SpeedButton2->click();
+    prompts->message(QStringLiteral("Cannot make a visible window modal."), appTitle(), mbOk, Answer::Ok);
+    MainForm->Lispohja1->trigger();
+    EXPECT_TRUE(Sivuvelho->isVisible());
+    EXPECT_TRUE(Sivuvelho->SpeedButton2->isChecked());
+    Sivuvelho->Button1->click();
+    EXPECT_FALSE(Sivuvelho->isVisible());
+}
+
+TEST_F(SiteWizard, ClosingTheStartPageShowsNoPage) {
+    for (QToolButton* entry : {MainForm->ToolButton12, MainForm->ToolButton31}) {
+        ScriptedPrompts::Expected e;
+        e.kind = PromptKind::Modal;
+        e.act = [](Prompt&) {
+            Sivuvelho->SpeedButton3->click();
+            Sivuvelho->Button1->click();
+        };
+        prompts->expect(e);
+        entry->click();
+        EXPECT_TRUE(Sivuvelho->SpeedButton1->isChecked());
+        for (QWidget* w : std::initializer_list<QWidget*>{Sivuvelho_sivu1, Taulukkovelho, intkuva}) EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_EQ(MainForm->Lispohja1->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+    EXPECT_EQ(MainForm->Lispohja1->text(), QStringLiteral("&Sivuvelho"));
+    EXPECT_TRUE(MainForm->Tyokalut1->actions().contains(MainForm->Lispohja1));
+}
+
+TEST_F(SiteWizard, FontDialogSetsLabelsEvenWhenCancelled) {
+    ScriptedPrompts::Expected cancel;
+    cancel.kind = PromptKind::Font;
+    cancel.answer = Answer::Cancel;
+    cancel.act = [](Prompt& p) { EXPECT_EQ(p.font.family(), QStringLiteral("MS Sans Serif")); };
+    prompts->expect(cancel);
+    Sivuvelho_sivu3->Button6->click();
+    EXPECT_EQ(Sivuvelho_sivu3->Label11->text(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(Sivuvelho_sivu3->Label12->text(), QStringLiteral("8"));
+    chooseFont(QFont(QStringLiteral("Verdana"), 14));
+    EXPECT_EQ(Sivuvelho_sivu3->Label11->text(), QStringLiteral("Verdana"));
+    EXPECT_EQ(Sivuvelho_sivu3->Label12->text(), QStringLiteral("14"));
+    EXPECT_EQ(Sivuvelho_sivu3->Memo2->font().pointSize(), 14);
+}
+
+TEST_F(SiteWizard, LinkColourDialogOpensOnExactItemText) {
+    QComboBox* combo = Sivuvelho_sivu3->ComboBox1;
+    ScriptedPrompts::Expected red;
+    red.kind = PromptKind::Color;
+    red.act = [](Prompt& p) { p.color = 0x0000FF; };
+    prompts->expect(red);
+    combo->setFocus();
+    combo->lineEdit()->clear();
+    typeText(combo->lineEdit(), QStringLiteral("Vieraillun linkin väri"));  // opens once, at the last letter
+    EXPECT_EQ(prompts->pending(), 0);
+    EXPECT_EQ(convert::controlFontColor(Sivuvelho_sivu3->Label2), 0x0000FF);
+    typeText(combo->lineEdit(), QStringLiteral("x"));
+
+    ScriptedPrompts::Expected again;
+    again.kind = PromptKind::Color;
+    again.act = [](Prompt& p) { EXPECT_EQ(p.color, 0x0000FFu); };  // opens with the last colour
+    again.answer = Answer::Cancel;
+    prompts->expect(again);
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(convert::controlFontColor(Sivuvelho_sivu3->Label3), 0xFFFF00);
+}
+
+TEST_F(SiteWizard, ChosenColoursReachThePage) {
+    ScriptedPrompts::Expected white;
+    white.kind = PromptKind::Color;
+    white.act = [](Prompt& p) { p.color = 0xFFFFFF; };
+    startFromMenu();
+    Sivuvelho_sivu1->Edit1->setText(site);
+    walkToPage5();
+    prompts->expect(white);
+    Sivuvelho_sivu3->Button5->click();
+    Sivuvelho_sivu5->Button2->click();
+    const QByteArray first = readBytes(site + "/Index.htm");
+    EXPECT_TRUE(first.contains("\r\n<BODY BGCOLOR=\"#FFFFFF\" link=\"#0000FF\" vlink=\"#000080\" alink=\"#00FFFF\">\r\n"
+                               "<FONT COLOR=\"#000000\" FONT FACE=\"Arial\" FONT SIZE=\"2\">\r\n\r\n<CENTER>"));
+    // A new run forgets the colour: the plain BODY line is back.
+    startFromMenu();
+    walkToPage5();
+    Sivuvelho_sivu5->Button2->click();
+    EXPECT_TRUE(readBytes(site + "/Index.htm").contains("\r\n<BODY link=\"#0000FF\" vlink=\"#000080\" alink=\"#00FFFF\">\r\n"));
+}
+
+TEST_F(SiteWizard, RemovedPictureStillReachesThePage) {
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = site + "/alku.png";
+    ASSERT_TRUE(picture.save(path));
+    ScriptedPrompts::Expected choose;
+    choose.kind = PromptKind::OpenPicture;
+    choose.act = [path](Prompt& p) { p.fileName = path; };
+    startFromMenu();
+    Sivuvelho_sivu1->Edit1->setText(site);
+    walkToPage5();
+    prompts->expect(choose);
+    Sivuvelho_sivu4->SpeedButton1->click();
+    EXPECT_TRUE(Sivuvelho_sivu4->Image1->isVisibleTo(Sivuvelho_sivu4));
+    Sivuvelho_sivu4->SpeedButton3->click();
+    EXPECT_FALSE(Sivuvelho_sivu4->Image1->isVisibleTo(Sivuvelho_sivu4));
+    Sivuvelho_sivu5->Button2->click();
+    EXPECT_TRUE(readBytes(site + "/Index.htm").contains(("<CENTER><IMG SRC=\"" + path + "\"></CENTER>\r\n").toLatin1()));
+}
+
+TEST_F(SiteWizard, PictureThatCannotBeLoadedIsReportedAndKept) {
+    const QString path = site + "/rikki.jpg";
+    writeBytes(path, "not a picture");
+    ScriptedPrompts::Expected choose;
+    choose.kind = PromptKind::OpenPicture;
+    choose.act = [path](Prompt& p) { p.fileName = path; };
+    prompts->expect(choose).message(QStringLiteral("Cannot load the picture \"%1\".").arg(path), appTitle(), mbOk, Answer::Ok);
+    Sivuvelho_sivu4->SpeedButton2->click();
+    EXPECT_EQ(Sivuvelho_sivu4->OpenPictureDialog2.fileName, path);
+}
+
+TEST_F(SiteWizard, FieldsHoldOnlyAnsiCharacters) {
+    for (QWidget* field : std::initializer_list<QWidget*>{Sivuvelho_sivu4->Edit1, Sivuvelho_sivu4->ComboBox1,
+                                                          Sivuvelho_sivu2->Edit3, Sivuvelho_sivu5->Edit2}) {
+        QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+        if (!edit) edit = qobject_cast<QComboBox*>(field)->lineEdit();
+        edit->clear();
+        typeText(edit, QStringLiteral("a€✓ä"));
+        EXPECT_EQ(edit->text(), QStringLiteral("a€?ä")) << field->objectName().toStdString();
+    }
 }
