@@ -1,9 +1,8 @@
 #include "editor/colourcoding.h"
 
-#include <QFile>
-
 #include "editor/entities.h"
 #include "platform/colormemo.h"
+#include "platform/datafile.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -56,7 +55,5 @@ void setRuleColours(TColorMemo* memo, const ColourSet& colours) {
 }
 
 QStringList colourSampleLines() {
-    QFile f(QStringLiteral(":/colorsample.txt"));
-    f.open(QIODevice::ReadOnly);
-    return textfile::splitLines(QString::fromUtf8(f.readAll()));
+    return textfile::splitLines(readDataText(QStringLiteral("colorsample.txt")));
 }

@@ -1,16 +1,9 @@
 #include "editor/entities.h"
 
-#include <QFile>
-
-// The resources live in a static library; referencing them keeps the linker from dropping them.
-static void initResources() { Q_INIT_RESOURCE(data); }
+#include "platform/datafile.h"
 
 const QStringList& entityNames() {
-    static const QStringList names = [] {
-        initResources();
-        QFile f(QStringLiteral(":/entities.txt"));
-        f.open(QIODevice::ReadOnly);
-        return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }();
+    static const QStringList names =
+        readDataText(QStringLiteral("entities.txt")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return names;
 }

@@ -5,10 +5,7 @@
 #include <QSignalBlocker>
 #include <QTextLayout>
 
-QColor ruleColour(qint32 color) {
-    const quint32 c = quint32(color);
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
+#include "platform/convert.h"
 
 TColorMemo::TColorMemo(QWidget* parent) : TMemo(parent) {}
 
@@ -100,7 +97,7 @@ void TColorMemo::applyColours(const QRect& exposed) {
     QList<QTextCharFormat> formats;
     for (const TColorRule& r : ColorRules) {
         QTextCharFormat f;
-        f.setForeground(ruleColour(r.DefKeyColor));
+        f.setForeground(convert::toQColor(r.DefKeyColor));
         formats.append(f);
     }
     const int first = segments.isEmpty() ? -1 : segments.first().block.blockNumber();

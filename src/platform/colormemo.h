@@ -44,6 +44,3 @@ private:
     int m_spanStart = 0;  // the document range coloured at the last paint
     int m_spanEnd = 0;
 };
-
-// The colour a $00BBGGRR value is drawn in.
-QColor ruleColour(qint32 color);

@@ -105,12 +105,6 @@ void TAsetukset::buildGeneralPage() {
     OpenDialog1.filters = {{QStringLiteral("Ohjelmatiedostot"), QStringLiteral("*")}};
 }
 
-void TAsetukset::buildColourPage() {
-    auto* v = new QVBoxLayout(TabSheet2);
-    ColorMemo1 = named(new TColorMemo(TabSheet2), QStringLiteral("ColorMemo1"));
-    v->addWidget(ColorMemo1);
-}
-
 void TAsetukset::buildFilePage() {
     auto* v = new QVBoxLayout(TabSheet3);
     Memo1 = named(new TMemo(TabSheet3), QStringLiteral("Memo1"));

@@ -1,4 +1,5 @@
 #pragma once
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -10,7 +11,9 @@
 #include "platform/prompts.h"
 #include "settings/settingslines.h"
 
+class TColorComboBox;
 class TColorMemo;
+class TRadioGroup;
 
 class TAsetukset : public TForm {
     Q_OBJECT
@@ -58,8 +61,18 @@ public:
     TEdit* Edit5 = nullptr;  // hidden: line 466 as the last load read it
     Prompt OpenDialog1;
 
-    // Page "Värikoodaus"
+    // ---- Colour coding: page "Värikoodaus" (tasetukset_colours.cpp)
+    TRadioGroup* RadioGroup1 = nullptr;  // the six parts, item i = colour rule i
+    QGroupBox* GroupBox1 = nullptr;      // "Väri"
+    TColorComboBox* ComboBox1 = nullptr;
     TColorMemo* ColorMemo1 = nullptr;  // the sample memo
+    void SelectRuleColour();
+public slots:
+    void RadioGroup1Click();
+    void ComboBox1Change();
+    void ComboBox1Click();
+public:
+    // ---- end of colour coding
 
     // Page "Tuvaro_dat.dat"
     TMemo* Memo1 = nullptr;  // the live settings lines
