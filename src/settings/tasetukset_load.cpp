@@ -233,12 +233,6 @@ void TAsetukset::applyBrowsersAndFiles(const SettingsLines& s) {
     m->PageControl1->resize(width == QLatin1String(" ") ? 200 : strToInt(width), m->PageControl1->height());
 }
 
-// The colours of the six colour rules, lines 468 to 473, are the colour coding's to apply.
-void TAsetukset::applyColourRules(const SettingsLines&) {
-    convert::setControlColor(ColorMemo1, convert::controlColor(MainForm->ColorMemo1));
-    convert::setControlFontColor(ColorMemo1, convert::controlFontColor(MainForm->ColorMemo1));
-}
-
 void TAsetukset::finishLoad() {
     if (!(Projekti->windowFlags() & Qt::WindowStaysOnTopHint)) {
         const bool shown = Projekti->isVisible();

@@ -88,9 +88,6 @@ void TAsetukset::collectLines(SettingsLines& s) const {
     for (int i = 0; i < 3; ++i) s.setLine(474 + i, comments.value(i));
 }
 
-// The colour coding writes lines 468 to 473 from the sample memo's rules; until then they pass through.
-void TAsetukset::collectColourRules(SettingsLines&) const {}
-
 // The tool-bar switch: none, small, large, none; with both shown it does nothing.
 void TAsetukset::SpeedButton1Click() {
     TMainForm* m = MainForm;
