@@ -146,42 +146,22 @@ void TMainForm::buildMenus() {
 }
 
 void TMainForm::buildRegions() {
+    // Created here; buildLayout docks them.
     auto* central = panel(this, QStringLiteral("MainClient"));
     setCentralWidget(central);
-    auto* v = new QVBoxLayout(central);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-
     Panel2 = panel(central, QStringLiteral("Panel2"));
     Panel8 = panel(central, QStringLiteral("Panel8"));
     Panel8->hide();
     Panel15 = panel(central, QStringLiteral("Panel15"));
     Panel15->setFixedHeight(28);
-    v->addWidget(Panel2);
-    v->addWidget(Panel8);
-    v->addWidget(Panel15);
-
-    auto* middle = panel(central, QStringLiteral("MainMiddle"));
-    auto* h = new QHBoxLayout(middle);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(0);
-    Panel1 = panel(middle, QStringLiteral("Panel1"));
-    Panel1->resize(230, Panel1->height());
-    Splitter1 = panel(middle, QStringLiteral("Splitter1"));
-    Splitter1->setFixedWidth(8);
-    Panel7 = panel(middle, QStringLiteral("Panel7"));
-    Splitter3 = panel(middle, QStringLiteral("Splitter3"));
-    Splitter3->setFixedWidth(3);
-    PageControl1 = new TPageControl(middle);
+    Panel1 = panel(central, QStringLiteral("Panel1"));
+    Splitter1 = new TSplitter(Dock::Left, central);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Panel7 = panel(central, QStringLiteral("Panel7"));
+    Splitter3 = new TSplitter(Dock::Right, central);
+    Splitter3->setObjectName(QStringLiteral("Splitter3"));
+    PageControl1 = new TPageControl(central);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setMinimumWidth(100);
-    PageControl1->resize(160, PageControl1->height());
-    h->addWidget(Panel1);
-    h->addWidget(Splitter1);
-    h->addWidget(Panel7, 1);
-    h->addWidget(Splitter3);
-    h->addWidget(PageControl1);
-    v->addWidget(middle, 1);
 
     StatusBar1 = statusBar();
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -263,21 +243,6 @@ void TMainForm::buildDocumentArea() {
     ColorMemo1->setObjectName(QStringLiteral("ColorMemo1"));
     InstallColourRules(ColorMemo1);
     ev->addWidget(ColorMemo1);
-
-    auto* pv = new QVBoxLayout(TabSheet6);
-    pv->setContentsMargins(0, 0, 0, 0);
-    Label122 = new QLabel(QStringLiteral("Ei valittua/tallennettua dokumenttia."), TabSheet6);
-    Label122->setObjectName(QStringLiteral("Label122"));
-    Panel9 = panel(TabSheet6, QStringLiteral("Panel9"));
-    pv->addWidget(Label122);
-    pv->addWidget(Panel9, 1);
-    auto* p9 = new QVBoxLayout(Panel9);
-    p9->setContentsMargins(0, 0, 0, 0);
-    Edit1 = new TEdit(Panel9);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    WebBrowser1 = panel(Panel9, QStringLiteral("WebBrowser1"));
-    p9->addWidget(Edit1);
-    p9->addWidget(WebBrowser1, 1);
 
     TabSet1 = new TTabSet(Panel7);
     TabSet1->setObjectName(QStringLiteral("TabSet1"));

@@ -1,5 +1,7 @@
 #pragma once
 #include <QAction>
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -19,7 +21,9 @@
 #include "platform/memo.h"
 #include "platform/pagecontrol.h"
 #include "platform/prompts.h"
+#include "platform/splitter.h"
 #include "platform/tabset.h"
+#include "platform/webbrowser.h"
 
 class TColorMemo;
 class QPrinter;
@@ -78,9 +82,9 @@ public:
     QToolBar* ToolBar2 = nullptr;
     QWidget* Panel15 = nullptr;  // tag and format bar
     QWidget* Panel1 = nullptr;   // file manager
-    QWidget* Splitter1 = nullptr;
+    TSplitter* Splitter1 = nullptr;
     TPageControl* PageControl1 = nullptr;  // tag panel
-    QWidget* Splitter3 = nullptr;
+    TSplitter* Splitter3 = nullptr;
     QWidget* Panel7 = nullptr;  // document area
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPanel0 = nullptr;
@@ -121,7 +125,7 @@ public:
     QWidget* Panel9 = nullptr;
     QLabel* Label122 = nullptr;
     TEdit* Edit1 = nullptr;  // address box
-    QWidget* WebBrowser1 = nullptr;
+    TWebBrowser* WebBrowser1 = nullptr;
 
     // ---- Keys, status bar and edit commands
     QAction* EditUndoItem = nullptr;
@@ -208,8 +212,93 @@ public:
     void insertFrameSet(const QStringList& texts);
 
     // ---- Preview page and external browsers
+    // The maker's web site: the Help menu's pages lie under the first, the preview's site buttons'
+    // under the second.
+    static inline const QString SiteAddress1 = QStringLiteral("http://www.tuvaro.example/");
+    static inline const QString SiteAddress2 = QStringLiteral("http://koti.tuvaro.example/");
+    QWidget* Panel11 = nullptr;  // top bar: button row and address row
+    QWidget* Panel12 = nullptr;  // button row
+    QWidget* Panel13 = nullptr;  // address row
+    QLabel* Panel19 = nullptr;   // "Osoite:"
+    QWidget* Panel22 = nullptr;  // holds the address box
+    QFrame* Bevel1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;   // "Edellinen"
+    QToolButton* SpeedButton2 = nullptr;   // "Seuraava"
+    QToolButton* SpeedButton17 = nullptr;  // "Päivitä"
+    QToolButton* SpeedButton3 = nullptr;   // "Kotisivu"
+    QToolButton* SpeedButton4 = nullptr;   // "Online ohje"
+    QMenu* PopupMenu4 = nullptr;  // the browser choice
+    QAction* InternetExplorer1 = nullptr;
+    QAction* NetscapeNavigator1 = nullptr;
+    QMenu* Internet1 = nullptr;  // Help menu: the web pages
+    QAction* Onlineohje1 = nullptr;
+    QAction* Linkit1 = nullptr;
+    QAction* Kotisivu1 = nullptr;
+    QAction* N14 = nullptr;  // F10
+    QAction* N21 = nullptr;  // F11
+    QAction* N31 = nullptr;  // F12
+    QAction* Onlineohje2 = nullptr;  // F1
+    // 1 or 2, held as the picture index of Esikatseleselaimessa1 (4 or 19).
+    int ChosenBrowser() const;
+    void HideSidePanels();
+    void fitAddressBox();
+public slots:
+    void UpdatePreviewPage();
+    void Pagecontrol2Change();
+    void WebBrowser1Visible(bool visible);
+    void WebBrowser1CommandStateChange(int command, bool enable);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton17Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void Edit1Enter();
+    void Esikatseleselaimessa1Click();
+    void InternetExplorer1Click();
+    void NetscapeNavigator1Click();
+    void Kotisivu1Click();
+    void Onlineohje1Click();
+    void Linkit1Click();
+    void N14Click();
+    void N21Click();
+    void N31Click();
+    void Onlineohje2Click();
+private:
+    void buildPreviewBar();
+    void buildBrowserMenus();
+    void buildPageKeys();
+    void connectPreviewHandlers();
+    QString currentPathLine() const;
+    void previewCurrentPath();
+    void showSitePage(const QString& base, const QString& path);
+    void setToolBarsEnabled(bool enabled);
+public:
 
     // ---- Window layout
+    QWidget* Panel3 = nullptr;  // folder part of the file manager
+    QWidget* Panel5 = nullptr;  // path strip
+    QComboBox* Combo = nullptr;
+    TSplitter* Splitter2 = nullptr;
+    QWidget* Panel4 = nullptr;  // filter, buttons and file list
+    QWidget* Panel6 = nullptr;  // filter strip
+    QComboBox* FilterComboBox1 = nullptr;
+public slots:
+    void FormResize();
+    void Panel7Resize();
+    void Splitter1Moved();
+    void Splitter2Moved();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+private:
+    void dockMainRegions();
+    void buildFileManagerParts();
+    void connectLayoutHandlers();
+    int splitter1Left() const;
+    int panel7Top() const;
+    void fitPathBoxes();
+public:
 
     // ---- Search and printing
     QAction* Etsi2 = nullptr;

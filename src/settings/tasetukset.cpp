@@ -135,6 +135,9 @@ void TAsetukset::connectHandlers() {
     connectGuarded(BitBtn3, &QPushButton::clicked, this, &TAsetukset::BitBtn3Click);
     connectGuarded(BitBtn5, &QPushButton::clicked, this, &TAsetukset::BitBtn5Click);
     connectGuarded(SpeedButton1, &QToolButton::clicked, this, &TAsetukset::SpeedButton1Click);
+    connectGuarded(SpeedButton2, &QToolButton::clicked, this, &TAsetukset::SpeedButton2Click);
+    connectGuarded(SpeedButton3, &QToolButton::clicked, this, &TAsetukset::SpeedButton3Click);
+    connectGuarded(SpeedButton4, &QToolButton::clicked, this, &TAsetukset::SpeedButton4Click);
 }
 
 // The load waits for the message loop, so that every window exists and the main window is shown.

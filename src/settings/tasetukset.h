@@ -94,6 +94,11 @@ public slots:
     void BitBtn3Click();
     void BitBtn5Click();
     void SpeedButton1Click();
+    // The view switches of the file manager, the tag panel and the project window
+    // (tasetukset_switches.cpp)
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
 
 private:
     void buildGeneralPage();
