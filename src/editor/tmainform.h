@@ -234,10 +234,6 @@ public:
     QAction* Onlineohje1 = nullptr;
     QAction* Linkit1 = nullptr;
     QAction* Kotisivu1 = nullptr;
-    QAction* N14 = nullptr;  // F10
-    QAction* N21 = nullptr;  // F11
-    QAction* N31 = nullptr;  // F12
-    QAction* Onlineohje2 = nullptr;  // F1
     // 1 or 2, held as the picture index of Esikatseleselaimessa1 (4 or 19).
     int ChosenBrowser() const;
     void HideSidePanels();
@@ -266,7 +262,6 @@ public slots:
 private:
     void buildPreviewBar();
     void buildBrowserMenus();
-    void buildPageKeys();
     void connectPreviewHandlers();
     QString currentPathLine() const;
     void previewCurrentPath();

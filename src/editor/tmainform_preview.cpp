@@ -69,7 +69,6 @@ void TMainForm::buildPreviewPage() {
 
     buildPreviewBar();
     buildBrowserMenus();
-    buildPageKeys();
     connectPreviewHandlers();
 }
 
@@ -126,15 +125,6 @@ void TMainForm::buildBrowserMenus() {
     Internet1->addSeparator();
     Kotisivu1 = menuItem(Internet1, QStringLiteral("Kotisivu1"), QStringLiteral("&Tuvaro light kotisivu"));
     Kotisivu1->setStatusTip(QStringLiteral("Avaa esikatselun selaimeen Tuvaro light kotisivu"));
-}
-
-// The window's own pop-up: its keys act anywhere in the main window.
-void TMainForm::buildPageKeys() {
-    N14 = menuItem(PopupMenu5, QStringLiteral("N14"), QStringLiteral("&Editointi"), QKeySequence(Qt::Key_F10));
-    N21 = menuItem(PopupMenu5, QStringLiteral("N21"), QStringLiteral("E&sikatselu"), QKeySequence(Qt::Key_F11));
-    N31 = menuItem(PopupMenu5, QStringLiteral("N31"), QStringLiteral("&Pikaohje"), QKeySequence(Qt::Key_F12));
-    Onlineohje2 = menuItem(PopupMenu5, QStringLiteral("Onlineohje2"), QStringLiteral("&Online ohje"), QKeySequence(Qt::Key_F1));
-    addActions({N14, N21, N31, Onlineohje2});
 }
 
 void TMainForm::connectPreviewHandlers() {
