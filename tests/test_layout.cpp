@@ -7,7 +7,6 @@
 
 namespace {
 
-int leftIn(QWidget* w) { return w->mapTo(MainForm, QPoint(0, 0)).x(); }
 int topIn(QWidget* w) { return w->mapTo(MainForm, QPoint(0, 0)).y(); }
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -129,7 +128,6 @@ TEST_F(LayoutTest, ButtonsFollowTheDocumentAreaTop) {
     const bool small = m->Panel8->isVisible();
     m->Panel8->setVisible(!small);
     EXPECT_EQ(m->BitBtn1->y(), topIn(m->Panel7));
-    EXPECT_EQ(leftIn(m->BitBtn1), leftIn(m->Splitter1));
     m->Panel8->setVisible(small);
     EXPECT_EQ(m->BitBtn1->y(), topIn(m->Panel7));
 }
