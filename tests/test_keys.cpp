@@ -7,6 +7,8 @@
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 TColorMemo* memo() { return MainForm->ColorMemo1; }
@@ -161,4 +163,240 @@ TEST_F(Keys, FKeysActAnywhereWithoutReachingTheEditor) {
     EXPECT_EQ(runs, 2);
     EXPECT_FALSE(modified());
     EXPECT_EQ(MainForm->PageCaretPos[0], 0);
+}
+
+TEST_F(Keys, AltArrowsWalkTheTagPanelAndTheTabs) {
+    QTabWidget* panel = MainForm->PageControl1;
+    while (panel->count() < 5) panel->addTab(new QWidget, QString::number(panel->count()));
+    panel->show();
+    MainForm->PageControl1->setActivePageIndex(0);
+    key(memo(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(panel->currentIndex(), 0);
+    for (int i = 0; i < 6; ++i) key(memo(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(panel->currentIndex(), 4);
+    key(memo(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(panel->currentIndex(), 3);
+    panel->hide();
+    key(memo(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(panel->currentIndex(), 3);
+
+    // Alt+Down goes to the previous tab and records its restored caret plus 1.
+    setText(QStringLiteral("first page"), 3);
+    key(memo(), Qt::Key_Right);
+    EXPECT_EQ(MainForm->PageCaretPos[0], 4);
+    MainForm->FileNewClick();
+    ASSERT_EQ(MainForm->currentTab(), 1);
+    MainForm->Pages[1].Modified = false;
+    key(memo(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(MainForm->currentTab(), 0);
+    EXPECT_EQ(memo()->selStart(), 4);
+    EXPECT_EQ(MainForm->PageCaretPos[0], 5);
+    EXPECT_TRUE(MainForm->Pages[1].Modified);  // the page current when the key came
+    key(memo(), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(MainForm->currentTab(), 1);
+
+    // The pop-up's last opening with one tab disabled the item; Alt+Up obeys it.
+    MainForm->Seuraava1->setEnabled(false);
+    key(memo(), Qt::Key_Down, Qt::AltModifier);
+    key(memo(), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(MainForm->currentTab(), 0);
+}
+
+TEST_F(Keys, AltLettersInsertTheCurrentPanelPagesItems) {
+    QTabWidget* panel = MainForm->PageControl1;
+    while (panel->count() < 5) panel->addTab(new QWidget, QString::number(panel->count()));
+    panel->hide();  // the letters work on the selected page while the panel is hidden too
+    MainForm->PageControl1->setActivePageIndex(1);
+    setText(QString(), 0);
+    key(memo(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(memo()->text().startsWith(QStringLiteral("<HTML>"))) << memo()->text().toStdString();
+    EXPECT_EQ(MainForm->PageCaretPos[0], memo()->selStart() + 1);
+
+    MainForm->PageControl1->setActivePageIndex(4);
+    setText(QStringLiteral("lib"), 1);
+    key(memo(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(memo()->text(), QStringLiteral("lib"));
+}
+
+TEST_F(Keys, AltEnterTogglesMaximised) {
+    ASSERT_TRUE(MainForm->isMaximized());
+    key(memo(), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_FALSE(MainForm->isMaximized());
+    EXPECT_EQ(memo()->text(), QString());
+    key(memo(), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_TRUE(MainForm->isMaximized());
+}
+
+namespace {
+
+// Visual lines of the blocks before `block`, as the editor lays them out.
+int laidOutLinesBefore(QPlainTextEdit* e, const QTextBlock& block) {
+    int lines = 0;
+    for (QTextBlock b = e->document()->firstBlock(); b.isValid() && b != block; b = b.next()) {
+        e->document()->documentLayout()->blockBoundingRect(b);
+        lines += b.layout()->lineCount();
+    }
+    return lines;
+}
+
+}  // namespace
+
+// The status bar counts wrapped pieces as lines, also for lines Qt has not laid out yet.
+TEST_F(Keys, StatusCountsWrappedLinesFromTheSelectionStart) {
+    QApplication::processEvents();
+    QString text;
+    for (int i = 0; i < 40; ++i) text += QStringLiteral("word ").repeated(100 + i) + QStringLiteral("\r\n");
+    text += QStringLiteral("end");
+    setText(text, 0);
+    key(memo(), Qt::Key_Shift);
+    EXPECT_EQ(status(), QStringLiteral("Kursorin sijainti: 1/1"));
+
+    const int lastStart = int(text.size()) - 3;
+    memo()->setSelStart(lastStart + 2);
+    memo()->setSelLength(-1);  // the selection start counts, not the caret
+    key(memo(), Qt::Key_Shift);
+    const QTextBlock last = memo()->document()->lastBlock();
+    const int expected = laidOutLinesBefore(memo(), last) + 1;
+    ASSERT_GT(expected, 80);  // the long lines did wrap
+    EXPECT_EQ(status(), QStringLiteral("Kursorin sijainti: %1/2").arg(expected));
+
+    // Inside a wrapped line the column counts from the start of its piece.
+    const QTextBlock b = memo()->document()->findBlockByNumber(3);
+    const QTextLine piece = b.layout()->lineAt(1);
+    const int pos = b.position() + 3 + piece.textStart() + 4;  // three CR LFs before block 3
+    memo()->setSelStart(pos);
+    key(memo(), Qt::Key_Shift);
+    EXPECT_EQ(status(), QStringLiteral("Kursorin sijainti: %1/5").arg(laidOutLinesBefore(memo(), b) + 2));
+}
+
+TEST_F(Keys, OnlyTheUsersScrollingIsRecorded) {
+    setText(QStringLiteral("line\r\n").repeated(500), 0);
+    QApplication::processEvents();
+    QScrollBar* bar = memo()->verticalScrollBar();
+    bar->setValue(40);
+    EXPECT_EQ(MainForm->PageTopLine[0], 0);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(MainForm->PageTopLine[0], bar->value());
+    EXPECT_GT(bar->value(), 40);
+    memo()->setSelStart(0);  // the view follows the caret
+    EXPECT_GT(MainForm->PageTopLine[0], 40);
+}
+
+TEST_F(Keys, EditCommandsFromMenusAndButtonsMarkThePageModified) {
+    QClipboard* clip = QApplication::clipboard();
+    clip->setText(QStringLiteral("zł"));
+    setText(QStringLiteral("abc"), 1);
+    MainForm->EditPasteItem->trigger();
+    EXPECT_EQ(memo()->text(), QStringLiteral("az?bc"));  // what the code page lacks becomes "?"
+    EXPECT_TRUE(modified());
+
+    MainForm->Pages[0].Modified = false;
+    memo()->setSelStart(0);
+    memo()->setSelLength(2);
+    MainForm->Valitsekaikki2->trigger();  // the editor pop-up's select all
+    MainForm->ToolButton27->click();
+    EXPECT_EQ(memo()->text(), QString());
+    EXPECT_EQ(clip->text(), QStringLiteral("az?bc"));
+    EXPECT_TRUE(modified());
+
+    MainForm->Pages[0].Modified = false;
+    MainForm->Kumoa1->trigger();
+    EXPECT_EQ(memo()->text(), QStringLiteral("az?bc"));
+    EXPECT_TRUE(modified());
+
+    // With no text on the clipboard the paste button stays enabled and pastes nothing.
+    clip->clear();
+    MainForm->Pages[0].Modified = false;
+    MainForm->UpdateEditMenu();
+    EXPECT_FALSE(MainForm->EditPasteItem->isEnabled());
+    ASSERT_TRUE(MainForm->ToolButton10->isEnabled());
+    MainForm->ToolButton10->click();
+    EXPECT_EQ(memo()->text(), QStringLiteral("az?bc"));
+    EXPECT_FALSE(modified());
+
+    // Delete through the pop-up leaves the clipboard as it was.
+    clip->setText(QStringLiteral("keep"));
+    memo()->setSelStart(1);
+    memo()->setSelLength(2);
+    MainForm->PopupMenu3Popup();
+    ASSERT_TRUE(MainForm->Poista2->isEnabled());
+    MainForm->Poista2->trigger();
+    EXPECT_EQ(memo()->text(), QStringLiteral("abc"));
+    EXPECT_EQ(clip->text(), QStringLiteral("keep"));
+    MainForm->PopupMenu3Popup();
+    EXPECT_FALSE(MainForm->Leikkaa1->isEnabled());
+    EXPECT_FALSE(MainForm->Kopioi1->isEnabled());
+    EXPECT_FALSE(MainForm->Poista2->isEnabled());
+    EXPECT_TRUE(MainForm->iit1->isEnabled());
+}
+
+TEST_F(Keys, MenuStatesAfterSaveAs) {
+    const QString path = tempPath(QStringLiteral("page.htm"));
+    typeKeys(memo(), QStringLiteral("hi"));
+    EXPECT_TRUE(MainForm->ToolButton4->isEnabled());  // the change handler enables Save
+    EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Tuvaro light - Nimetön"));
+    prompts->saveFile(path);
+    MainForm->FileSaveAsClick();
+    EXPECT_FALSE(MainForm->FileSaveItem->isEnabled());
+    EXPECT_FALSE(MainForm->ToolButton23->isEnabled());
+    EXPECT_TRUE(MainForm->ToolButton17->isEnabled());
+    EXPECT_TRUE(MainForm->Esikatseleselaimessa1->isEnabled());
+
+    // Ctrl+E from outside the editor only updates the File menu: the saved page disables the preview.
+    MainForm->TabSet1->setFocus();
+    key(MainForm->TabSet1, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(MainForm->ToolButton17->isEnabled());
+    EXPECT_FALSE(MainForm->Esikatseleselaimessa1->isEnabled());
+    EXPECT_EQ(MainForm->TabSet1->count(), 1);
+
+    // In the editor the Ctrl press has marked the page modified, so the update enables Save.
+    key(memo(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(MainForm->FileSaveItem->isEnabled());
+    EXPECT_TRUE(MainForm->ToolButton4->isEnabled());
+    EXPECT_EQ(memo()->text(), QStringLiteral("hi"));
+    EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Tuvaro light - Nimetön"));  // until the text changes
+    key(memo(), Qt::Key_Exclam);
+    EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Tuvaro light - Page.htm"));
+}
+
+TEST_F(Keys, InputMethodCommitMarksModifiedAndMouseCursorFollowsFocus) {
+    setText(QStringLiteral("a"), 1);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("é"));
+    QApplication::sendEvent(memo(), &commit);
+    EXPECT_EQ(memo()->text(), QStringLiteral("aé"));
+    EXPECT_TRUE(modified());
+
+    MainForm->Edit1->setFocus();
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(memo(), &out);
+    EXPECT_EQ(memo()->viewport()->cursor().shape(), Qt::ArrowCursor);
+    key(memo(), Qt::Key_Shift);
+    EXPECT_EQ(memo()->viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+// Wrapped lines counted through changes Qt lays out lazily: a paste of many long lines above the
+// caret, scrolling to a line and reading it back.
+TEST(VisualLines, StayExactThroughChangesAndScrolling) {
+    TMemo m;
+    m.resize(300, 200);
+    m.show();
+    QApplication::processEvents();
+    m.setText(QStringLiteral("top\r\n") + QStringLiteral("x\r\n").repeated(300) + QStringLiteral("end"));
+    const int endPos = m.textLength() - 3;
+    EXPECT_EQ(m.visualLineFromPos(endPos), 301);
+
+    m.setSelStart(5);
+    m.setSelText(QStringLiteral("long words ").repeated(60).append(QStringLiteral("\r\n")).repeated(20));
+    const QTextBlock last = m.document()->lastBlock();
+    const int expected = laidOutLinesBefore(&m, last);
+    ASSERT_GT(expected, 301 + 40);
+    EXPECT_EQ(m.visualLineFromPos(m.textLength() - 1), expected);
+    EXPECT_EQ(m.visualLineStart(expected), m.textLength() - 3);
+
+    m.scrollToVisualLine(7);
+    EXPECT_EQ(m.firstVisibleLine(), 7);
+    const int start7 = m.visualLineStart(7);
+    EXPECT_EQ(m.visualLineFromPos(start7), 7);
+    EXPECT_EQ(m.cursorForPosition(QPoint(4, 4)).position(), m.fromCrlf(start7));
 }

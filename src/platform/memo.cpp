@@ -49,7 +49,7 @@ int MemoText::lineStart(int line) const {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChange, this,
-            [this](int from, int, int added) { noteChange(from, added); });
+            [this](int from, int removed, int added) { noteChange(from, removed, added); });
     QScrollBar* bar = verticalScrollBar();
     connect(bar, &QAbstractSlider::actionTriggered, this, [this] {
         m_userScroll = true;
@@ -63,68 +63,119 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     });
 }
 
-void TMemo::noteChange(int from, int added) {
-    m_dirtyFrom = m_dirtyFrom > m_dirtyTo ? from : qMin(m_dirtyFrom, from);
-    m_dirtyTo = qMax(m_dirtyTo, from + added);
+void TMemo::noteChange(int from, int removed, int added) {
+    if (m_dirtyFrom > m_dirtyTo) {
+        m_dirtyFrom = from;
+        m_dirtyTo = from + added;
+        return;
+    }
+    // A change before the end of the range moves its end with the text.
+    if (from <= m_dirtyTo) m_dirtyTo = qMax(m_dirtyTo + added - removed, from + added);
+    else m_dirtyTo = from + added;
+    m_dirtyFrom = qMin(m_dirtyFrom, from);
 }
 
-bool TMemo::mayWrap(const QTextBlock& block, qreal width, qreal charWidth) const {
-    const int len = block.length() - 1;
-    if (width <= 0 || len * charWidth >= width - 1) return true;
-    const qreal tab = tabStopDistance();
-    if (tab <= charWidth || len * tab < width) return false;
-    return block.text().contains(QLatin1Char('\t'));
+void TMemo::measureCharacters(const QFont& font) const {
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF regular(font), heavy(bold);
+    auto advance = [&](QChar c) { return qMax(regular.horizontalAdvance(c), heavy.horizontalAdvance(c)); };
+    for (int c = 0; c < 256; ++c) m_advance[c] = advance(QChar(c));
+    // The rest of the ANSI code page lies above U+00FF (the euro sign, quotes, dashes ...).
+    QByteArray high;
+    for (int b = 0x80; b < 0xA0; ++b) high += char(b);
+    m_otherAdvance = 0;
+    for (QChar c : ansi::decode(high)) m_otherAdvance = qMax(m_otherAdvance, advance(c));
+    m_advance['\t'] = qMax(m_advance['\t'], qreal(tabStopDistance()));
 }
 
-void TMemo::ensureExactLineCounts() const {
-    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+// Whether the block could be wider than a line: the widest each of its characters can be, summed.
+bool TMemo::mayWrap(const QTextBlock& block, qreal width) const {
+    if (width <= 0) return true;
+    const QString t = block.text();
+    qreal sum = 0;
+    for (QChar c : t) {
+        sum += c.unicode() < 256 ? m_advance[c.unicode()] : m_otherAdvance;
+        if (sum >= width - 1) return true;
+    }
+    return false;
+}
+
+void TMemo::ensureExactLineCounts(const QTextBlock& target) const {
     if (lineWrapMode() == NoWrap) return;
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
     // The width a line may take, as the layout gave it to the first block.
     const QTextBlock first = document()->firstBlock();
     layout->blockBoundingRect(first);
     const QTextLine firstLine = first.layout()->lineAt(0);
     const qreal width = firstLine.isValid() ? firstLine.width() : 0;
     const QFont font = document()->defaultFont();
-    if (width != m_exactWidth || font != m_exactFont) {
+    if (width != m_exactWidth || font != m_exactFont || tabStopDistance() != m_exactTab) {
         m_exactWidth = width;
         m_exactFont = font;
+        m_exactTab = tabStopDistance();
+        measureCharacters(font);
         m_dirtyFrom = 0;
         m_dirtyTo = document()->characterCount();
     }
-    if (m_dirtyFrom > m_dirtyTo) return;
-    const qreal charWidth = QFontMetricsF(font).maxWidth();
+    if (m_dirtyFrom > m_dirtyTo || m_dirtyFrom >= target.position()) return;
+    // Only the blocks before the target count; the rest stays for a later query.
     QTextBlock b = document()->findBlock(m_dirtyFrom);
-    const QTextBlock last = document()->findBlock(m_dirtyTo);
-    m_dirtyFrom = 0;
-    m_dirtyTo = -1;
-    for (; b.isValid(); b = b.next()) {
-        if (b.layout()->lineCount() == 0 && mayWrap(b, width, charWidth)) layout->blockBoundingRect(b);
-        if (b == last) break;
+    for (; b.isValid() && b.position() < target.position(); b = b.next()) {
+        if (b.layout()->lineCount() == 0 && mayWrap(b, width)) layout->blockBoundingRect(b);  // lays it out
+        if (b.position() + b.length() > m_dirtyTo) break;
     }
+    m_dirtyFrom = target.position();
+}
+
+const QTextBlock& TMemo::laidOut(const QTextBlock& block) const {
+    document()->documentLayout()->blockBoundingRect(block);
+    return block;
 }
 
 int TMemo::visualLineFromPos(int pos) const {
-    ensureExactLineCounts();
     const int qtPos = fromCrlf(pos);
     const QTextBlock b = document()->findBlock(qtPos);
-    document()->documentLayout()->blockBoundingRect(b);
-    const QTextLine line = b.layout()->lineForTextPosition(qtPos - b.position());
+    ensureExactLineCounts(b);
+    const QTextLine line = laidOut(b).layout()->lineForTextPosition(qtPos - b.position());
     return b.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
 }
 
-int TMemo::visualLineStart(int line) const {
-    ensureExactLineCounts();
+QTextBlock TMemo::blockOfVisualLine(int line) const {
+    // Exact counts only move lines later, so the block found moves earlier until it stands.
     QTextBlock b = document()->findBlockByLineNumber(qMax(0, line));
-    if (!b.isValid()) b = document()->lastBlock();
-    document()->documentLayout()->blockBoundingRect(b);
-    const int inBlock = line - b.firstLineNumber();
-    const QTextLine l = b.layout()->lineAt(qBound(0, inBlock, b.layout()->lineCount() - 1));
-    return toCrlf(b.position() + (l.isValid() ? l.textStart() : 0));
+    for (;;) {
+        if (!b.isValid()) b = document()->lastBlock();
+        ensureExactLineCounts(b);
+        QTextBlock again = document()->findBlockByLineNumber(qMax(0, line));
+        if (!again.isValid()) again = document()->lastBlock();
+        if (again == b) return b;
+        b = again;
+    }
+}
+
+int TMemo::visualLineStart(int line) const {
+    const QTextBlock b = blockOfVisualLine(line);
+    const QTextLayout* l = laidOut(b).layout();
+    const QTextLine piece = l->lineAt(qBound(0, line - b.firstLineNumber(), l->lineCount() - 1));
+    return toCrlf(b.position() + (piece.isValid() ? piece.textStart() : 0));
 }
 
 int TMemo::firstVisibleLine() const {
-    ensureExactLineCounts();
-    return verticalScrollBar()->value();
+    const QTextBlock top = firstVisibleBlock();
+    if (!top.isValid()) return 0;
+    ensureExactLineCounts(top);
+    // The piece of the top block at the viewport's upper edge.
+    const qreal y = -blockBoundingGeometry(laidOut(top)).translated(contentOffset()).top();
+    const QTextLayout* l = top.layout();
+    int piece = 0;
+    while (piece + 1 < l->lineCount() && l->lineAt(piece + 1).y() <= y + 0.5) ++piece;
+    return top.firstLineNumber() + piece;
+}
+
+void TMemo::scrollToVisualLine(int line) {
+    const QTextBlock b = blockOfVisualLine(line);
+    verticalScrollBar()->setValue(qMin(line, b.firstLineNumber() + laidOut(b).layout()->lineCount() - 1));
 }
 
 QString TMemo::text() const {

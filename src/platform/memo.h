@@ -1,6 +1,7 @@
 #pragma once
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <array>
 #include <QStringList>
 
 // The text API of the platform's memos. Positions count a line break as two characters
@@ -60,6 +61,7 @@ public:
     int visualLineFromPos(int pos) const;
     int visualLineStart(int line) const;  // CR LF position of the line's first character
     int firstVisibleLine() const;
+    void scrollToVisualLine(int line);  // that line at the top, as far as the scroll range allows
 
 signals:
     // The user scrolled through the vertical scroll bar (or the wheel); programmatic scrolling stays silent.
@@ -73,14 +75,21 @@ protected:
 private:
     // Qt lays out blocks lazily and counts an unlaid block as one line; these lay out, once per change,
     // the blocks that may wrap, so that line numbers are exact and cost O(log n) per query.
-    void noteChange(int from, int added);
-    void ensureExactLineCounts() const;
-    bool mayWrap(const QTextBlock& block, qreal width, qreal charWidth) const;
+    void noteChange(int from, int removed, int added);
+    // Exact line counts for the blocks before target.
+    void ensureExactLineCounts(const QTextBlock& target) const;
+    const QTextBlock& laidOut(const QTextBlock& block) const;
+    QTextBlock blockOfVisualLine(int line) const;
+    bool mayWrap(const QTextBlock& block, qreal width) const;
+    void measureCharacters(const QFont& font) const;
 
     mutable int m_dirtyFrom = 0;   // Qt positions still to check, or m_dirtyFrom > m_dirtyTo
     mutable int m_dirtyTo = -1;
     mutable qreal m_exactWidth = -1;
     mutable QFont m_exactFont;
+    mutable qreal m_exactTab = -1;
+    mutable std::array<qreal, 256> m_advance{};  // widest advance of U+0000..U+00FF, plain or bold
+    mutable qreal m_otherAdvance = 0;
     bool m_userScroll = false;
 };
 
