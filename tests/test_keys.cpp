@@ -388,10 +388,10 @@ TEST(VisualLines, StayExactThroughChangesAndScrolling) {
 
     m.setSelStart(5);
     m.setSelText(QStringLiteral("long words ").repeated(60).append(QStringLiteral("\r\n")).repeated(20));
-    const QTextBlock last = m.document()->lastBlock();
-    const int expected = laidOutLinesBefore(&m, last);
+    const int line = m.visualLineFromPos(m.textLength() - 1);
+    const int expected = laidOutLinesBefore(&m, m.document()->lastBlock());
     ASSERT_GT(expected, 301 + 40);
-    EXPECT_EQ(m.visualLineFromPos(m.textLength() - 1), expected);
+    EXPECT_EQ(line, expected);
     EXPECT_EQ(m.visualLineStart(expected), m.textLength() - 3);
 
     m.scrollToVisualLine(7);
