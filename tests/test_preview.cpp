@@ -99,15 +99,15 @@ TEST_F(PreviewTest, SavedPageIsPreviewedFromItsFileOnce) {
 
 TEST_F(PreviewTest, PageKeys) {
     const QString path = openSaved(QStringLiteral("sivu.htm"));
-    MainForm->N21->trigger();  // F11
+    QTest::keyClick(MainForm->ColorMemo1, Qt::Key_F11);
     EXPECT_EQ(MainForm->Pagecontrol2->activePageIndex(), 1);
     EXPECT_EQ(browser->navigations, QStringList{path});
     EXPECT_EQ(MainForm->Edit1->text(), path);
     EXPECT_TRUE(toolBarsEnabled());
 
-    MainForm->N31->trigger();  // F12
+    QTest::keyClick(MainForm->Pagecontrol2, Qt::Key_F12);
     EXPECT_EQ(MainForm->Pagecontrol2->activePageIndex(), 2);
-    MainForm->N14->trigger();  // F10
+    QTest::keyClick(MainForm->Pagecontrol2, Qt::Key_F10);
     EXPECT_EQ(MainForm->Pagecontrol2->activePageIndex(), 0);
     EXPECT_EQ(browser->navigations.size(), 1);
     EXPECT_TRUE(toolBarsEnabled());
