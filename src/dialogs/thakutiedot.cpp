@@ -1,6 +1,105 @@
 #include "dialogs/thakutiedot.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "dialogs/dialogparts.h"
+#include "editor/tmainform.h"
+#include "platform/colormemo.h"
+#include "platform/errors.h"
+#include "platform/prompts.h"
+
+using namespace dialogparts;
+
 THakutiedot* Hakutiedot = nullptr;
 
-THakutiedot::THakutiedot(QWidget* parent) : TForm(QStringLiteral("Hakutiedot"), QStringLiteral("Hakutietojen lisäys"), parent) {
+namespace {
+
+constexpr int kLastExamined = 100;
+
+}  // namespace
+
+THakutiedot::THakutiedot(QWidget* parent)
+    : TForm(QStringLiteral("Hakutiedot"), QStringLiteral("Hakutietojen lisäys"), parent) {
+    makeToolWindow(this);
+    auto* v = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    Label1 = named(new QLabel(QStringLiteral("Sivun kuvaus:"), this), "Label1");
+    Label2 = named(new QLabel(QStringLiteral("HTML-dokumentin tekijä:"), this), "Label2");
+    Label3 = named(new QLabel(QStringLiteral("HTML-dokumentin nimi:"), this), "Label3");
+    Label4 = named(new QLabel(QStringLiteral("Hakusanat joilla haluat sivun löytyvän:"), this), "Label4");
+    Edit1 = named(new TEdit(QStringLiteral("Maailman paras sivu!"), this), "Edit1");
+    Edit2 = named(new TEdit(QStringLiteral("Maija Meikäläinen"), this), "Edit2");
+    Edit3 = named(new TEdit(QStringLiteral("Maija Meikäläisen kotisivu"), this), "Edit3");
+    Edit4 = named(new TEdit(QStringLiteral("kotisivu, harrastukset, valokuvaus, retkeily"), this), "Edit4");
+    form->addRow(Label1, Edit1);
+    form->addRow(Label2, Edit2);
+    form->addRow(Label3, Edit3);
+    form->addRow(Label4, Edit4);
+    v->addLayout(form);
+    EnhPanel1 = named(new TEnhPanel(this), "EnhPanel1");
+    auto* strip = new QHBoxLayout(EnhPanel1);
+    strip->addStretch(1);
+    BitBtn3 = stripButton(EnhPanel1, "BitBtn3", QStringLiteral("&Tyhjennä"), QStringLiteral("Tyhjennä kentät"));
+    BitBtn2 = stripButton(EnhPanel1, "BitBtn2", QStringLiteral("&Lisää"), QStringLiteral("Lisää tiedot dokumenttiin"));
+    BitBtn1 = stripButton(EnhPanel1, "BitBtn1", QStringLiteral("&Sulje"), QStringLiteral("Sulje"));
+    v->addWidget(EnhPanel1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, Edit4);
+    setTabOrder(Edit4, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn3);
+    Edit1->setFocus();
+    adjustSize();
+    centreOnScreen(this);
+
+    connectGuarded(BitBtn1, &QPushButton::clicked, this, &THakutiedot::BitBtn1Click);
+    connectGuarded(BitBtn2, &QPushButton::clicked, this, &THakutiedot::BitBtn2Click);
+    connectGuarded(BitBtn3, &QPushButton::clicked, this, &THakutiedot::BitBtn3Click);
+}
+
+QString THakutiedot::MetaBlock() const {
+    return QStringLiteral("\r\n\r\n<META name=\"description\" content=\"") + Edit1->text() +
+           QStringLiteral("\">\r\n<META name=\"Author\" content=\"") + Edit2->text() +
+           QStringLiteral("\">\r\n<META name=\"Title\" content=\"") + Edit3->text() +
+           QStringLiteral("\">\r\n<META name=\"keywords\" content=\"") + Edit4->text() +
+           QStringLiteral("\">\r\n<META name=\"robots\" content=\"all\">");
+}
+
+// Examines the editor through its selection, as the insertion point is found: the first "HTML" or
+// "html" starting at positions 1 to 100; -1 without one.
+int THakutiedot::findHtml() const {
+    TColorMemo* m = MainForm->ColorMemo1;
+    for (int p = 1; p <= kLastExamined; ++p) {
+        m->setSelStart(p);
+        m->setSelLength(1);
+        const QString c = m->selText();
+        if (c != QLatin1String("H") && c != QLatin1String("h")) continue;
+        m->setSelStart(p);
+        m->setSelLength(4);
+        const QString four = m->selText();
+        if (four == QLatin1String("HTML") || four == QLatin1String("html")) return p;
+    }
+    return -1;
+}
+
+void THakutiedot::BitBtn2Click() {
+    TColorMemo* m = MainForm->ColorMemo1;
+    if (m->text().isEmpty()) {
+        showInformation(QStringLiteral("Tyhjä dokumentti, lisää HTML-runko!"));
+        MainForm->PageControl1->setActivePageIndex(1);
+    } else if (const int p = findHtml(); p >= 0) {
+        m->setSelStart(p + 5);
+        MainForm->InsertDialogText(MetaBlock());
+    }
+    m->setSelStart(0);
+    close();
+}
+
+void THakutiedot::BitBtn1Click() { close(); }
+
+void THakutiedot::BitBtn3Click() {
+    for (TEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->clear();
 }

@@ -1,10 +1,29 @@
 #pragma once
+#include <QListWidget>
+
 #include "platform/form.h"
 
+// The special-character palette below the tag bar's entity button.
 class TMerkit : public TForm {
     Q_OBJECT
 public:
     explicit TMerkit(QWidget* parent = nullptr);
+    QListWidget* ListView1 = nullptr;
+
+    // The selected item's character and entity; empty while no item is selected.
+    QString currentCharacter() const;
+    QString currentEntity() const;
+    void InsertEntity();
+
+public slots:
+    void ListView1MouseMove();
+    void ListView1Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 extern TMerkit* Merkit;
+
+// A palette window: borderless, not modal, not on top, hot-tracking its items.
+void setUpPalette(TForm* form, QListWidget* list, const QSize& clientSize, int fontPixels);

@@ -81,6 +81,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     buildPrinting();
     buildWizardEntries();
     buildSettingsHandOff();
+    buildDialogEntries();
     connectHandlers();
     FormCreate();
 }

@@ -336,6 +336,40 @@ private:
     void buildWizardEntries();  // tmainform_wizards.cpp
 public:
 
+    // ---- Insertion dialogs and project window
+    QAction* Lishakutiedot1 = nullptr;  // "&Hakutiedot" of "&Lisää"
+    QAction* Shkposti1 = nullptr;       // "&Sähköposti" of "&Lisää"
+    QAction* RGBsekoitin1 = nullptr;    // "&RGB-laskuri" of "T&yökalut"
+    QToolButton* ToolButton13 = nullptr;  // project window, large and small tool bar
+    QToolButton* ToolButton32 = nullptr;
+    QToolButton* ToolButton14 = nullptr;  // RGB calculator
+    QToolButton* ToolButton33 = nullptr;
+    QToolButton* ToolButton15 = nullptr;  // meta tags
+    QToolButton* ToolButton34 = nullptr;
+    QToolButton* ToolButton49 = nullptr;  // tag bar: entity, its drop-down opens the palette
+    QMenu* PopupMenu8 = nullptr;
+    QLabel* Panel18 = nullptr;            // the character last inserted
+    QToolButton* ToolButton66 = nullptr;  // tag bar: colour name
+    QMenu* PopupMenu10 = nullptr;
+    QWidget* Panel23 = nullptr;
+    QLabel* Label147 = nullptr;           // the current colour name
+    // Replaces the editor's selection by a dialog's text; a change marks the page modified.
+    void InsertDialogText(const QString& text);
+public slots:
+    void Projektipuu1Click();
+    void RGBsekoitin1Click();
+    void Lishakutiedot1Click();
+    void Shkposti1Click();
+    void PopupMenu8Popup();
+    void ToolButton49Click();
+    void PopupMenu10Popup();
+    void ToolButton66Click();
+private:
+    void buildDialogEntries();  // tmainform_dialogs.cpp
+    void buildTagBarPalettes();
+    void placePalette(QWidget* palette, int left);
+public:
+
     // ---- Settings hand-off
     // Components the settings load drives and "Tallenna" reads (tmainform_settings.cpp).
     Prompt FontDialog1;       // the editor's font; its colour in .color

@@ -1,0 +1,35 @@
+#include "dialogs/dialogparts.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/enhpanel.h"
+
+namespace dialogparts {
+
+void setHint(QWidget* w, const QString& hint) {
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    w->setToolTip(bar < 0 ? hint : hint.left(bar));
+    w->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+void makeToolWindow(QWidget* w) {
+    w->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void centreOnScreen(QWidget* w) {
+    if (QScreen* s = QGuiApplication::primaryScreen()) w->move(s->availableGeometry().center() - w->rect().center());
+}
+
+QPushButton* stripButton(TEnhPanel* strip, const char* name, const QString& caption, const QString& hint) {
+    auto* b = named(new QPushButton(caption, strip), name);
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setAutoDefault(false);
+    if (strip->layout()) strip->layout()->addWidget(b);
+    return b;
+}
+
+}  // namespace dialogparts

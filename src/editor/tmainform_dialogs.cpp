@@ -1,0 +1,157 @@
+#include <QHBoxLayout>
+
+#include "dialogs/thakutiedot.h"
+#include "dialogs/tmerkit.h"
+#include "dialogs/tposti.h"
+#include "dialogs/tprojekti.h"
+#include "dialogs/trgblaskuri.h"
+#include "dialogs/tvarit.h"
+#include "editor/tmainform.h"
+#include "platform/colormemo.h"
+#include "platform/errors.h"
+#include "platform/prompts.h"
+#include "settings/tasetukset.h"
+
+namespace {
+
+constexpr int kEntityPaletteLeft = 597;
+constexpr int kColourPaletteLeft = 660;
+constexpr int kPaletteTop = 98;
+constexpr int kLargeToolBarDrop = 13;
+constexpr int kNoToolBarRise = 30;
+
+QAction* itemFirst(QMenu* menu, QAction* item, QAction* before) {
+    if (before) menu->insertAction(before, item);
+    return item;
+}
+
+}  // namespace
+
+void TMainForm::buildDialogEntries() {
+    QAction* firstInsert = Lisaa1->actions().value(0);
+    Lishakutiedot1 = itemFirst(Lisaa1, addMenuItem(Lisaa1, "Lishakutiedot1", "&Hakutiedot", QKeySequence("Ctrl+M")), firstInsert);
+    Shkposti1 = itemFirst(Lisaa1, addMenuItem(Lisaa1, "Shkposti1", "&Sähköposti", QKeySequence("Ctrl+T")), firstInsert);
+    RGBsekoitin1 = addMenuItem(Tyokalut1, "RGBsekoitin1", "&RGB-laskuri", QKeySequence("Ctrl+L"));
+    ToolButton13 = addToolButton(ToolBar1, "ToolButton13", "Projekti-ikkuna|Näytä projekti-ikkuna", 12);
+    ToolButton14 = addToolButton(ToolBar1, "ToolButton14", "RGB-laskuri|RGB-laskuri", 13);
+    ToolButton15 = addToolButton(ToolBar1, "ToolButton15", "Hakutiedot|Lisää dokumenttiin hakutiedot", 14);
+    ToolButton32 = addToolButton(ToolBar2, "ToolButton32", "Projekti-ikkuna|Näytä projekti-ikkuna", 12);
+    ToolButton33 = addToolButton(ToolBar2, "ToolButton33", "RGB-laskuri|RGB-laskuri", 13);
+    ToolButton34 = addToolButton(ToolBar2, "ToolButton34", "Hakutiedot|Lisää dokumenttiin hakutiedot", 14);
+    buildTagBarPalettes();
+
+    connectGuarded(Projektipuu1, &QAction::triggered, this, &TMainForm::Projektipuu1Click);
+    connectGuarded(ToolButton13, &QToolButton::clicked, this, &TMainForm::Projektipuu1Click);
+    connectGuarded(ToolButton32, &QToolButton::clicked, this, &TMainForm::Projektipuu1Click);
+    connectGuarded(RGBsekoitin1, &QAction::triggered, this, &TMainForm::RGBsekoitin1Click);
+    connectGuarded(ToolButton14, &QToolButton::clicked, this, &TMainForm::RGBsekoitin1Click);
+    connectGuarded(ToolButton33, &QToolButton::clicked, this, &TMainForm::RGBsekoitin1Click);
+    connectGuarded(Lishakutiedot1, &QAction::triggered, this, &TMainForm::Lishakutiedot1Click);
+    connectGuarded(ToolButton15, &QToolButton::clicked, this, &TMainForm::Lishakutiedot1Click);
+    connectGuarded(ToolButton34, &QToolButton::clicked, this, &TMainForm::Lishakutiedot1Click);
+    connectGuarded(Shkposti1, &QAction::triggered, this, &TMainForm::Shkposti1Click);
+    connectGuarded(PopupMenu8, &QMenu::aboutToShow, this, &TMainForm::PopupMenu8Popup);
+    connectGuarded(ToolButton49, &QToolButton::clicked, this, &TMainForm::ToolButton49Click);
+    connectGuarded(PopupMenu10, &QMenu::aboutToShow, this, &TMainForm::PopupMenu10Popup);
+    connectGuarded(ToolButton66, &QToolButton::clicked, this, &TMainForm::ToolButton66Click);
+}
+
+// The entity and colour buttons with their read-outs, at the right end of the tag bar.
+void TMainForm::buildTagBarPalettes() {
+    auto* row = new QWidget(Panel15);
+    row->setObjectName(QStringLiteral("PalettePanel"));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    auto dropDown = [row, h](const char* name, QMenu*& menu, const char* menuName, const QString& hint) {
+        auto* b = new QToolButton(row);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+        b->setStatusTip(hint.section(QLatin1Char('|'), 1));
+        menu = new QMenu(b);
+        menu->setObjectName(QLatin1String(menuName));
+        b->setMenu(menu);
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+        b->setFixedHeight(23);
+        h->addWidget(b);
+        return b;
+    };
+    ToolButton49 = dropDown("ToolButton49", PopupMenu8, "PopupMenu8", QStringLiteral("Lisää entiteetti|Lisää entiteetti"));
+    ToolButton49->setText(QStringLiteral("ä"));
+    Panel18 = new QLabel(row);
+    Panel18->setObjectName(QStringLiteral("Panel18"));
+    Panel18->setFixedWidth(14);
+    Panel18->setBuddy(ToolButton49);  // "&&" shows one ampersand
+    h->addWidget(Panel18);
+    ToolButton66 = dropDown("ToolButton66", PopupMenu10, "PopupMenu10", QStringLiteral("Lisää väri|Lisää väri"));
+    Panel23 = new QWidget(row);
+    Panel23->setObjectName(QStringLiteral("Panel23"));
+    Panel23->setFixedWidth(100);
+    Label147 = new QLabel(Panel23);
+    Label147->setObjectName(QStringLiteral("Label147"));
+    (new QHBoxLayout(Panel23))->addWidget(Label147);
+    h->addWidget(Panel23);
+    row->adjustSize();
+    row->move(kEntityPaletteLeft - 40, 2);
+}
+
+void TMainForm::InsertDialogText(const QString& text) {
+    const bool changes = !text.isEmpty() || ColorMemo1->selLength() != 0;
+    ColorMemo1->setSelText(text);
+    if (changes) Pages[currentTab()].Modified = true;
+}
+
+void TMainForm::Projektipuu1Click() {
+    if (Projekti->isVisible()) {
+        Projekti->setOnTop(false);
+        Projekti->hide();
+        Projektipuu1->setChecked(false);
+        Asetukset->Label4->setText(QStringLiteral("Projekti-ikkuna pois"));
+        return;
+    }
+    clickIfEnabled(Projekti->SpeedButton1, [] { Projekti->SpeedButton1Click(); });
+    Projekti->setOnTop(true);
+    Projekti->show();
+    Projektipuu1->setChecked(true);
+    Asetukset->Label4->setText(QStringLiteral("Projekti-ikkuna päällä"));
+}
+
+void TMainForm::RGBsekoitin1Click() {
+    if (!Projekti->CheckBox1->isChecked()) RGBlaskuri->ResetToWhite();
+    RGBlaskuri->hide();
+    execModal(RGBlaskuri);
+}
+
+void TMainForm::Lishakutiedot1Click() { execModal(Hakutiedot); }
+
+void TMainForm::Shkposti1Click() { execModal(Posti); }
+
+// Below the tag bar, lower under the large tool bar and higher without any tool bar.
+void TMainForm::placePalette(QWidget* palette, int left) {
+    int top = y() + kPaletteTop;
+    if (!Panel2->isHidden()) top += kLargeToolBarDrop;
+    else if (!smallToolBarShown()) top -= kNoToolBarRise;
+    palette->move(x() + left, top);
+    palette->show();
+}
+
+// The drop-down menus have no items: their opening only shows the palette.
+void TMainForm::PopupMenu8Popup() {
+    placePalette(Merkit, kEntityPaletteLeft);
+    postCall(PopupMenu8, [this] { PopupMenu8->close(); });
+}
+
+void TMainForm::PopupMenu10Popup() {
+    placePalette(Varit, kColourPaletteLeft);
+    postCall(PopupMenu10, [this] { PopupMenu10->close(); });
+}
+
+void TMainForm::ToolButton49Click() {
+    Merkit->ListView1Click();
+    StatusPanel0->setText(QStringLiteral("Lisää merkki: ") + Merkit->currentCharacter());
+}
+
+void TMainForm::ToolButton66Click() {
+    InsertDialogText(Label147->text());
+    StatusPanel0->setText(QStringLiteral("Lisää väri: ") + Label147->text());
+}

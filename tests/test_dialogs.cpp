@@ -1,0 +1,282 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "appfixture.h"
+#include "dialogs/colourtable.h"
+#include "dialogs/thakutiedot.h"
+#include "dialogs/tmerkit.h"
+#include "dialogs/tposti.h"
+#include "dialogs/tprojekti.h"
+#include "dialogs/trgblaskuri.h"
+#include "dialogs/tvarit.h"
+#include "editor/tmainform.h"
+#include "platform/colormemo.h"
+
+namespace {
+
+TMainForm* M() { return MainForm; }
+TColorMemo* editor() { return MainForm->ColorMemo1; }
+
+void setEditor(const QString& text, int caret = 0, int length = 0) {
+    editor()->setText(text);
+    editor()->setSelStart(caret);
+    editor()->setSelLength(length);
+    MainForm->Pages[MainForm->currentTab()].Modified = false;
+}
+
+// Runs the modal window through the scripted prompts: act plays the user's part.
+void expectModal(ScriptedPrompts& prompts, QWidget* window, std::function<void()> act) {
+    ScriptedPrompts::Expected e;
+    e.kind = PromptKind::Modal;
+    e.act = [window, act](Prompt& p) {
+        EXPECT_EQ(p.window, window);
+        act();
+    };
+    prompts.expect(e);
+}
+
+int bars(int i) {
+    QSlider* b[] = {RGBlaskuri->TrackBar1, RGBlaskuri->TrackBar2, RGBlaskuri->TrackBar3};
+    return b[i]->value();
+}
+
+QString labels() { return RGBlaskuri->Label4->text() + RGBlaskuri->Label5->text() + RGBlaskuri->Label6->text(); }
+
+}  // namespace
+
+TEST(ColourTable, HoldsTheNamesAndValuesInAlphabeticalOrder) {
+    const QStringList& lines = colourTableLines();
+    ASSERT_EQ(lines.size(), 280);
+    const QStringList names = colourNames();
+    EXPECT_EQ(names.first(), "aliceblue");
+    EXPECT_EQ(names.last(), "yellowgreen");
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    for (const char* n : {"lightgrey", "gray", "darkgray", "slategray"}) EXPECT_TRUE(names.contains(n)) << n;
+    for (const char* n : {"lightgray", "grey", "darkgrey", "dimgrey"}) EXPECT_FALSE(names.contains(n)) << n;
+    for (int i = 0; i < 140; ++i) {
+        const QColor svg = QColor::fromString(lines[2 * i]);
+        EXPECT_EQ(lines[2 * i + 1], svg.name().mid(1).toUpper()) << lines[2 * i].toStdString();
+    }
+}
+
+class Calculator : public AppFixture {};
+
+TEST_F(Calculator, MenuOpensWhiteAndCopyLeavesTheDocument) {
+    setEditor(QStringLiteral("<BODY>"), 2);
+    RGBlaskuri->TrackBar2->setValue(3);
+    RGBlaskuri->ComboBox1->setEditText(QStringLiteral("navy"));
+    expectModal(*prompts, RGBlaskuri, [] {
+        EXPECT_EQ(RGBlaskuri->Edit1->text(), "FFFFFF");
+        EXPECT_EQ(labels(), "FFFFFF");
+        EXPECT_EQ(bars(0) + bars(1) + bars(2), 3 * 255);
+        EXPECT_EQ(RGBlaskuri->ComboBox1->currentText(), "White");
+        EXPECT_EQ(RGBlaskuri->previewColor(), QColor(Qt::white));
+        RGBlaskuri->TrackBar3->setValue(0x40);
+        RGBlaskuri->BitBtn1Click();
+    });
+    M()->RGBsekoitin1Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "FFFF40");
+    EXPECT_EQ(editor()->text(), "<BODY>");
+    EXPECT_EQ(editor()->selStart(), 2);
+    EXPECT_FALSE(M()->Pages[0].Modified);
+}
+
+TEST_F(Calculator, KeysStepTheBarsByTenWithinTheBounds) {
+    struct Case {
+        int start;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int bar, after;
+    } cases[] = {
+        {250, Qt::Key_W, Qt::NoModifier, 0, 255}, {5, Qt::Key_Q, Qt::NoModifier, 0, 0},
+        {255, Qt::Key_W, Qt::NoModifier, 0, 255}, {100, Qt::Key_8, Qt::KeypadModifier, 0, 110},
+        {100, Qt::Key_S, Qt::NoModifier, 1, 110}, {100, Qt::Key_4, Qt::KeypadModifier, 1, 90},
+        {100, Qt::Key_Z, Qt::NoModifier, 2, 90},  {100, Qt::Key_2, Qt::KeypadModifier, 2, 110},
+        {100, Qt::Key_8, Qt::NoModifier, 0, 100}, {100, Qt::Key_3, Qt::KeypadModifier, 2, 100},
+    };
+    for (const Case& c : cases) {
+        QSlider* bar[] = {RGBlaskuri->TrackBar1, RGBlaskuri->TrackBar2, RGBlaskuri->TrackBar3};
+        for (QSlider* b : bar) b->setValue(c.start);
+        QTest::keyClick(RGBlaskuri->BitBtn1, c.key, c.mods);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(bars(i), i == c.bar ? c.after : c.start) << c.key << " bar " << i;
+        EXPECT_EQ(RGBlaskuri->Edit1->text(), labels());
+    }
+    RGBlaskuri->TrackBar1->setValue(250);
+    QTest::keyClick(RGBlaskuri->BitBtn1, Qt::Key_W);
+    EXPECT_EQ(RGBlaskuri->Label4->text(), "FF");
+}
+
+TEST_F(Calculator, NamedColourSetsBarsLabelsAndPreview) {
+    ASSERT_EQ(RGBlaskuri->ComboBox1->count(), 140);
+    RGBlaskuri->ComboBox1Click(RGBlaskuri->ComboBox1->findText("navy"));
+    EXPECT_EQ(bars(0), 0);
+    EXPECT_EQ(bars(1), 0);
+    EXPECT_EQ(bars(2), 128);
+    EXPECT_EQ(labels(), "000080");
+    EXPECT_EQ(RGBlaskuri->Edit1->text(), "000080");
+    EXPECT_EQ(RGBlaskuri->previewColor(), QColor(0, 0, 128));
+    RGBlaskuri->ComboBox1Click(RGBlaskuri->ComboBox1->findText("seashell"));
+    EXPECT_EQ(RGBlaskuri->Edit1->text(), "FFF5EE");
+}
+
+class Palettes : public AppFixture {};
+
+TEST_F(Palettes, EntityChoiceInsertsTheNamedEntity) {
+    ASSERT_EQ(Merkit->ListView1->count(), 98);
+    struct Case {
+        QChar ch;
+        const char* entity;
+    } cases[] = {{QChar(0xE4), "&auml;"}, {' ', "&nbsp;"}, {'&', "&amp;"}, {QChar(0xCD), "&Iacute;"},
+                 {QChar(0xDE), "&THORN;"}, {QChar(0xFD), "&yacute;"}, {QChar(0xA8), "&uml;"}};
+    for (const Case& c : cases) {
+        const auto items = Merkit->ListView1->findItems(QString(c.ch), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << c.entity;
+        setEditor(QStringLiteral("ab valittu cd"), 3, 7);
+        M()->PopupMenu8Popup();
+        Merkit->ListView1->setCurrentItem(items.first());
+        Merkit->ListView1Click();
+        EXPECT_EQ(editor()->text(), QStringLiteral("ab ") + c.entity + " cd");
+        EXPECT_EQ(editor()->selStart(), 3 + int(strlen(c.entity)));
+        EXPECT_FALSE(Merkit->isVisible());
+        EXPECT_TRUE(M()->Pages[0].Modified);
+    }
+    EXPECT_EQ(M()->Panel18->text(), QString(QChar(0xA8)));
+}
+
+TEST_F(Palettes, EntityButtonRepeatsTheLastItemEvenWhenHidden) {
+    setEditor(QString());
+    M()->ToolButton49Click();
+    EXPECT_EQ(editor()->text(), "");
+    EXPECT_EQ(M()->StatusPanel0->text(), "Lisää merkki: ");
+
+    Merkit->ListView1->setCurrentItem(Merkit->ListView1->findItems("&", Qt::MatchExactly).first());
+    M()->ToolButton49Click();
+    EXPECT_EQ(M()->Panel18->text(), "&&");
+    EXPECT_EQ(M()->StatusPanel0->text(), "Lisää merkki: &");
+    M()->PopupMenu8Popup();
+    Merkit->ListView1->setCurrentItem(Merkit->ListView1->findItems(QString(QChar(0xD6)), Qt::MatchExactly).first());
+    Merkit->ListView1MouseMove();
+    EXPECT_EQ(M()->StatusPanel0->text(), QStringLiteral("Lisää merkki: Ö"));
+    EXPECT_EQ(Merkit->ListView1->toolTip(), QStringLiteral("Lisää merkin Ö entiteetti"));
+    typeKeys(editor(), "x");
+    EXPECT_FALSE(Merkit->isVisible());
+    M()->ToolButton49Click();
+    EXPECT_EQ(editor()->text(), "&amp;x&Ouml;");
+}
+
+TEST_F(Palettes, PalettesOpenBelowTheirButtonsByTheToolBarShown) {
+    struct Case {
+        bool large, small;
+        int top;
+    } cases[] = {{true, false, 111}, {false, true, 98}, {false, false, 68}};
+    for (const Case& c : cases) {
+        M()->Panel2->setVisible(c.large);
+        M()->setSmallToolBarShown(c.small);
+        M()->PopupMenu8Popup();
+        M()->PopupMenu10Popup();
+        EXPECT_TRUE(Merkit->isVisible());
+        EXPECT_EQ(Merkit->pos() - M()->pos(), QPoint(597, c.top));
+        EXPECT_EQ(Varit->pos() - M()->pos(), QPoint(660, c.top));
+        Merkit->hide();
+        Varit->hide();
+    }
+}
+
+TEST_F(Palettes, ColourChoiceInsertsTheNameAndTheButtonRepeatsIt) {
+    setEditor(QStringLiteral("a sana b"), 2, 4);
+    M()->ToolButton66Click();  // no name yet: the selection goes, nothing comes
+    EXPECT_EQ(editor()->text(), "a  b");
+    EXPECT_EQ(M()->StatusPanel0->text(), "Lisää väri: ");
+    EXPECT_TRUE(M()->Pages[0].Modified);
+
+    setEditor(QStringLiteral("a sana b"), 2, 4);
+    M()->PopupMenu10Popup();
+    Varit->ListView1->setCurrentItem(Varit->ListView1->findItems("seashell", Qt::MatchExactly).first());
+    Varit->ListView1MouseMove();
+    EXPECT_EQ(Varit->ListView1->toolTip(), "Lisää väri: seashell");
+    Varit->ListView1Click();
+    EXPECT_FALSE(Varit->isVisible());
+    EXPECT_EQ(editor()->text(), "a seashell b");
+    EXPECT_EQ(M()->Label147->text(), "seashell");
+    EXPECT_EQ(M()->StatusPanel0->text(), "Lisää väri: seashell");
+    M()->ToolButton66Click();
+    EXPECT_EQ(editor()->text(), "a seashellseashell b");
+    EXPECT_EQ(Varit->ListView1->count(), 140);
+}
+
+class MetaTags : public AppFixture {
+protected:
+    QString addTo(const QString& text) {
+        setEditor(text, int(text.size()));
+        expectModal(*prompts, Hakutiedot, [] { Hakutiedot->BitBtn2Click(); });
+        M()->Lishakutiedot1Click();
+        EXPECT_EQ(editor()->selStart(), 0);
+        return editor()->text();
+    }
+};
+
+TEST_F(MetaTags, BlockGoesAfterTheFirstHtmlFromPositionOne) {
+    Hakutiedot->Edit1->setText(QStringLiteral("Kuvaus"));
+    Hakutiedot->Edit2->setText(QStringLiteral("Tekijä"));
+    Hakutiedot->Edit3->setText(QStringLiteral("Otsikko HTML"));
+    Hakutiedot->Edit4->setText(QStringLiteral("a, b"));
+    const QString block = QStringLiteral(
+        "\r\n\r\n<META name=\"description\" content=\"Kuvaus\">\r\n<META name=\"Author\" content=\"Tekijä\">\r\n"
+        "<META name=\"Title\" content=\"Otsikko HTML\">\r\n<META name=\"keywords\" content=\"a, b\">\r\n"
+        "<META name=\"robots\" content=\"all\">");
+    EXPECT_EQ(addTo("<HTML>\r\n\r\n<HEAD>"), "<HTML>" + block + "\r\n\r\n<HEAD>");
+    EXPECT_TRUE(M()->Pages[0].Modified);
+    EXPECT_EQ(addTo("<html><body>"), "<html>" + block + "<body>");
+    EXPECT_EQ(addTo("<!DOCTYPE HTML PUBLIC>"), "<!DOCTYPE HTML " + block + "PUBLIC>");
+    EXPECT_EQ(addTo("<Html>"), "<Html>");
+    EXPECT_EQ(addTo("HTML only at the start"), "HTML only at the start");
+    EXPECT_FALSE(M()->Pages[0].Modified);
+    EXPECT_EQ(addTo(QString(100, ' ') + "<HTML>"), QString(100, ' ') + "<HTML>");
+}
+
+TEST_F(MetaTags, EmptyFieldsAndAnEmptyDocument) {
+    expectModal(*prompts, Hakutiedot, [] { Hakutiedot->BitBtn3Click(); });
+    M()->Lishakutiedot1Click();
+    EXPECT_TRUE(addTo("<HTML>").contains("<META name=\"Author\" content=\"\">\r\n"));
+    setEditor(QString());
+    M()->PageControl1->setActivePageIndex(0);
+    expectModal(*prompts, Hakutiedot, [this] {
+        prompts->info(QStringLiteral("Tyhjä dokumentti, lisää HTML-runko!"));
+        Hakutiedot->BitBtn2Click();
+    });
+    M()->Lishakutiedot1Click();
+    EXPECT_EQ(editor()->text(), "");
+    if (M()->PageControl1->count() > 1) EXPECT_EQ(M()->PageControl1->activePageIndex(), 1);  // "Pohjat"
+}
+
+class MailLink : public AppFixture {};
+
+TEST_F(MailLink, LinkReplacesTheSelectionWithTheFieldsAsTyped) {
+    setEditor(QStringLiteral("x VALITTU y"), 2, 7);
+    Posti->Edit1->setText(QStringLiteral("joku@example.com"));
+    Posti->Edit2->setText(QStringLiteral("Hei & \"terve\" äiti"));
+    expectModal(*prompts, Posti, [] { Posti->BitBtn2Click(); });
+    M()->Shkposti1Click();
+    const QString link = QStringLiteral(
+        "<a href=\"mailto:joku@example.com?subject=Hei & \"terve\" äiti\" onMouseOver=\" window.status='Syksyjä "
+        "vaan'; return true;\" onMouseOut=\" window.status=''; return true;\">Hauskaa syksyä!</a>");
+    EXPECT_EQ(editor()->text(), "x " + link + " y");
+    EXPECT_EQ(editor()->selStart(), 2 + link.size());
+    EXPECT_TRUE(M()->Pages[0].Modified);
+
+    Posti->BitBtn3Click();
+    setEditor(QString());
+    expectModal(*prompts, Posti, [] { Posti->BitBtn2Click(); });
+    M()->Shkposti1Click();
+    EXPECT_EQ(editor()->text(), "<a href=\"mailto:?subject=\" onMouseOver=\" window.status=''; return true;\" "
+                                "onMouseOut=\" window.status=''; return true;\"></a>");
+}
+
+TEST_F(MailLink, MenuItemsCarryTheirShortcuts) {
+    EXPECT_EQ(M()->Shkposti1->shortcut(), QKeySequence("Ctrl+T"));
+    EXPECT_EQ(M()->Lishakutiedot1->shortcut(), QKeySequence("Ctrl+M"));
+    EXPECT_EQ(M()->RGBsekoitin1->shortcut(), QKeySequence("Ctrl+L"));
+    EXPECT_EQ(M()->Lisaa1->actions().value(0), M()->Lishakutiedot1);
+    EXPECT_EQ(M()->Lisaa1->actions().value(1), M()->Shkposti1);
+}
