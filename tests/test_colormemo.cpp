@@ -92,6 +92,22 @@ TEST_F(ColorMemoTest, ChangedRuleColourShowsAtTheNextRepaint) {
     EXPECT_EQ(memo.colourAt(0), QColor(255, 0, 0));
 }
 
+TEST_F(ColorMemoTest, TypingRecoloursAsTheKeysChange) {
+    memo.setText(QStringLiteral("<B>x"));
+    memo.setSelStart(4);
+    memo.setFocus();
+    QTest::keyClicks(&memo, QStringLiteral("<I"));
+    paint();
+    EXPECT_EQ(letters(0, 6), "TTT...");
+    QTest::keyClick(&memo, Qt::Key_Greater, Qt::NoModifier);
+    paint();
+    EXPECT_EQ(letters(0, 7), "TTT.TTT");
+    for (int i = 0; i < 4; ++i) QTest::keyClick(&memo, Qt::Key_Backspace);
+    paint();
+    EXPECT_EQ(memo.text(), QStringLiteral("<B>"));
+    EXPECT_EQ(letters(0, 4), "TTT.");
+}
+
 TEST_F(ColorMemoTest, CommentBegunAboveTheViewStaysUncolouredUntilScrolledTo) {
     QStringList lines{QStringLiteral("<!--")};
     for (int i = 0; i < 3; ++i) lines << QStringLiteral("text");
