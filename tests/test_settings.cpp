@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
 
 #include "app/windows.h"
 #include "dialogs/tesikatselu1.h"
@@ -10,6 +11,7 @@
 #include "platform/ansi.h"
 #include "platform/colormemo.h"
 #include "platform/convert.h"
+#include "platform/imageindex.h"
 #include "platform/textfile.h"
 #include "platform/windowbounds.h"
 #include "wizards/tintkuva.h"
@@ -271,4 +273,44 @@ TEST_F(Settings, RestoreWritesTheDefaultsAndClosesTheStartScreen) {
     EXPECT_EQ(fileLines(fileBytes()).size(), 477);
     EXPECT_EQ(Asetukset->Memo1->lines(), settingsfile::defaults());
     EXPECT_FALSE(Splash->isVisible());
+}
+
+TEST_F(Settings, FileManagerAndBrowserLinesGoToTheirComponentsAndBack) {
+    const QString folder = QDir(tempPath("")).canonicalPath();
+    loadWith({{25, "0"}, {26, "180"}, {27, "200"}, {50, "/opt/a"}, {52, "Selain A"}, {53, "Selain B"}, {54, "2"},
+              {55, folder}, {56, "1"}});
+    EXPECT_TRUE(MainForm->Panel1->isHidden());
+    EXPECT_FALSE(MainForm->BitBtn2->isHidden());
+    EXPECT_EQ(Asetukset->Label2->text(), "Tiedostonhallinta pois");
+    EXPECT_EQ(MainForm->Panel1->width(), 180);
+    EXPECT_EQ(MainForm->Panel3->height(), 200);
+    EXPECT_EQ(Asetukset->Edit1->text(), "/opt/a");
+    EXPECT_EQ(MainForm->InternetExplorer1->text(), "Selain A");
+    EXPECT_EQ(MainForm->NetscapeNavigator1->text(), "Selain B");
+    EXPECT_EQ(imageIndex(MainForm->Esikatseleselaimessa1), 19);
+    EXPECT_EQ(MainForm->FilterComboBox1->currentIndex(), 1);
+    EXPECT_EQ(MainForm->TreeSelectedFolder(), folder);
+    EXPECT_EQ(static_cast<QFileSystemModel*>(MainForm->List->model())->nameFilters(), QStringList{"*.txt"});
+    save();
+    const QStringList expected = {"0", "180", "200"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fileLine(25 + i), expected[i]) << 25 + i;
+    EXPECT_EQ(fileLine(50), "/opt/a");
+    EXPECT_EQ(fileLine(53), "Selain B");
+    EXPECT_EQ(fileLine(54), "2");
+    EXPECT_EQ(fileLine(55), folder);
+    EXPECT_EQ(fileLine(56), "1");
+    loadWith({{25, "1"}, {54, "1"}});
+    EXPECT_FALSE(MainForm->Panel1->isHidden());
+    EXPECT_EQ(MainForm->Combo->width(), MainForm->Panel1->width() - 2);
+    EXPECT_EQ(imageIndex(MainForm->Esikatseleselaimessa1), 4);
+}
+
+// A hand-edited index past the filter list must not index past it: nothing changes, no message.
+TEST_F(Settings, FilterIndexOutOfRangeChangesNothing) {
+    for (const char* index : {"99", "7", "-2"}) {
+        loadWith({{56, index}, {58, "0"}});
+        EXPECT_EQ(MainForm->FilterComboBox1->currentIndex(), 6) << index;
+        EXPECT_TRUE(MainForm->Panel15->isHidden()) << "the load goes on";
+        loadWith({});
+    }
 }

@@ -2,6 +2,7 @@
 #include <QVBoxLayout>
 
 #include "editor/tmainform.h"
+#include "platform/eventhook.h"
 
 namespace {
 
@@ -46,17 +47,30 @@ void TMainForm::buildSettingsHandOff() {
     Projektipuu1->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
     Projektipuu1->setCheckable(true);
 
-    Tree = new QTreeView(Panel1);
+    Tree = new QTreeView(Panel3);
     Tree->setObjectName(QStringLiteral("Tree"));
     Tree->setModel(fileModel(Tree, QDir::AllDirs | QDir::NoDotAndDotDot));
     Tree->setHeaderHidden(true);
     for (int c = 1; c < 4; ++c) Tree->hideColumn(c);
-    List = new QListView(Panel1);
+    List = new QListView(Panel4);
     List->setObjectName(QStringLiteral("List"));
     List->setModel(fileModel(List, QDir::Files));
     connect(Tree->selectionModel(), &QItemSelectionModel::currentChanged, List, [this](const QModelIndex& i) {
         List->setRootIndex(modelOf(List)->index(modelOf(Tree)->filePath(i)));
     });
+    // The tree fills its part below the path strip, the list its part below the filter strip.
+    onEvent(Panel3, QEvent::Resize, this, [this] {
+        Tree->setGeometry(0, Panel5->height(), Panel3->width(), qMax(0, Panel3->height() - Panel5->height()));
+    });
+    onEvent(Panel4, QEvent::Resize, this, [this] {
+        List->setGeometry(0, Panel6->height(), Panel4->width(), qMax(0, Panel4->height() - Panel6->height()));
+    });
+    const char* const filters[][2] = {
+        {"HTML-dokumentit (*.htm) (*.html)", "*.htm*"}, {"TXT-tiedostot (*.txt)", "*.txt"},
+        {"DOC-tiedostot (*.doc)", "*.doc"},           {"DAT-tiedostot (*.dat)", "*.dat"},
+        {"ASP-tiedostot (*.asp)", "*.asp"},           {"JAVA-tiedosto (*.java)", "*.java"},
+        {"Kaikki tiedostot (*.*)", "*.*"}};
+    for (const auto& f : filters) FilterComboBox1->addItem(QString::fromLatin1(f[0]), QString::fromLatin1(f[1]));
 }
 
 QString TMainForm::TreeSelectedFolder() const {
@@ -74,6 +88,7 @@ void TMainForm::SetTreeSelectedFolder(const QString& path) {
 
 // The platform's "*.*" matches every name, also one without a dot.
 void TMainForm::SetListMask(const QString& mask) {
+    if (mask.isEmpty()) return;
     const QString m = mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
     modelOf(List)->setNameFilters({m});
 }

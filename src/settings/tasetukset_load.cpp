@@ -143,14 +143,16 @@ void TAsetukset::applyLayout(const SettingsLines& s) {
     }
     const QString files = s.line(25);
     if (files == QLatin1String("0")) {
-        m->Panel1->hide();
+        clickIfEnabled(m->BitBtn1, [m] { m->BitBtn1Click(); });
         Label2->setText(QStringLiteral("Tiedostonhallinta pois"));
     } else if (files == QLatin1String("1")) {
-        m->Panel1->show();
+        clickIfEnabled(m->BitBtn2, [m] { m->BitBtn2Click(); });
         Label2->setText(QStringLiteral("Tiedostonhallinta päällä"));
     }
     m->Panel1->resize(strToInt(s.line(26)), m->Panel1->height());
-    strToInt(s.line(27));
+    m->Panel3->resize(m->Panel3->width(), strToInt(s.line(27)));
+    m->Splitter2Moved();
+    m->Splitter1Moved();
     const QString tags = s.line(28);
     if (tags == QLatin1String("0") || tags == QLatin1String("1"))
         setSwitch(m->PageControl1, tags == QLatin1String("1"), Label3, QStringLiteral("Tagipaneli päällä"),
@@ -218,8 +220,15 @@ void TAsetukset::applyBrowsersAndFiles(const SettingsLines& s) {
     Edit2->setText(s.line(51));
     Edit3->setText(s.line(52));
     Edit4->setText(s.line(53));
-    strToInt(s.line(56));
+    m->InternetExplorer1->setText(Edit3->text());
+    m->NetscapeNavigator1->setText(Edit4->text());
+    if (s.line(54) == QLatin1String("1")) clickIfEnabled(m->InternetExplorer1, [m] { m->InternetExplorer1Click(); });
+    else if (s.line(54) == QLatin1String("2")) clickIfEnabled(m->NetscapeNavigator1, [m] { m->NetscapeNavigator1Click(); });
+    // An index past the list, hand-edited, selects nothing new.
+    const int filter = strToInt(s.line(56));
+    if (filter >= -1 && filter < m->FilterComboBox1->count()) m->FilterComboBox1->setCurrentIndex(filter);
     m->SetTreeSelectedFolder(s.line(55));
+    m->SetListMask(m->FilterComboBox1->currentData().toString());
     const QString preview = s.line(57);
     if (preview == QLatin1String("0") || preview == QLatin1String("1")) {
         const bool on = preview == QLatin1String("1");

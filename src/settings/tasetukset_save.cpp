@@ -57,6 +57,7 @@ void TAsetukset::collectLines(SettingsLines& s) const {
     else if (!small) s.setLine(24, QStringLiteral("0"));
     s.setLine(25, shown(m->Panel1));
     s.setLine(26, QString::number(m->Panel1->width()));
+    s.setLine(27, QString::number(m->Panel3->height()));
     s.setLine(28, shown(m->PageControl1));
     s.setLine(29, shown(Projekti));
     const QRect p = windowbounds::frame(Projekti);
@@ -77,7 +78,10 @@ void TAsetukset::collectLines(SettingsLines& s) const {
     s.setLine(51, Edit2->text());
     s.setLine(52, Edit3->text());
     s.setLine(53, Edit4->text());
+    if (imageIndex(m->Esikatseleselaimessa1) == 4) s.setLine(54, QStringLiteral("1"));
+    else if (imageIndex(m->Esikatseleselaimessa1) == 19) s.setLine(54, QStringLiteral("2"));
     s.setLine(55, m->TreeSelectedFolder());
+    s.setLine(56, QString::number(m->FilterComboBox1->currentIndex()));
     s.setLine(57, flag(Esikatselu1->CheckBox1->isChecked()));
     s.setLine(58, shown(m->Panel15));
     collectWindow(s, intkuva, 59, 63);
