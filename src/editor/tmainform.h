@@ -16,6 +16,7 @@
 #include <array>
 
 #include "editor/tpagerec.h"
+#include "platform/combobox.h"
 #include "platform/controls.h"
 #include "platform/finddialogs.h"
 #include "platform/memo.h"
@@ -200,7 +201,38 @@ private:
 public:
 
     // ---- Format bar and preset tags
+    QToolBar* ToolBar3 = nullptr;      // the format bar's first row
+    QToolBar* ToolBar3Row2 = nullptr;  // its second row: the line, spacer, entity and colour drop-downs follow here
+    QWidget* Panel16 = nullptr;
+    TComboBox* ComboBox1 = nullptr;  // font face
+    QWidget* Panel17 = nullptr;
+    TComboBox* ComboBox2 = nullptr;  // font size
+    QToolButton* ToolButton41 = nullptr;
+    QToolButton* ToolButton40 = nullptr;
+    QToolButton* ToolButton39 = nullptr;
+    QToolButton* ToolButton53 = nullptr;
+    QToolButton* ToolButton45 = nullptr;
+    QToolButton* ToolButton46 = nullptr;
+    QToolButton* ToolButton47 = nullptr;
+    QToolButton* ToolButton51 = nullptr;
+    QToolButton* ToolButton52 = nullptr;
+    QToolButton* ToolButton55 = nullptr;
+    QToolButton* ToolButton56 = nullptr;
+    // Puts the tags about ColorMemo1's selection (tmainform_format.cpp).
+    void WrapSelection(const QString& openTag, const QString& closeTag);
     void InsertPresetTag(int n);  // preset n = 1..12 of "Perus" (tmainform_presets.cpp)
+    void InsertPresetTag1();
+    void InsertPresetTag2();
+    void InsertPresetTag3();
+    void InsertPresetTag4();
+    void InsertPresetTag5();
+    void InsertPresetTag6();
+    void InsertPresetTag7();
+    void InsertPresetTag8();
+    void InsertPresetTag9();
+    void InsertPresetTag10();
+    void InsertPresetTag11();
+    void InsertPresetTag12();
 
     // ---- Tag panel
     void FitTagGrids();
@@ -414,6 +446,22 @@ public:
     void showInPreview(const QString& address);
 
 public slots:
+    // ---- Format bar slots
+    void ToolButton41Click();
+    void ToolButton40Click();
+    void ToolButton39Click();
+    void ToolButton53Click();
+    void ToolButton45Click();
+    void ToolButton46Click();
+    void ToolButton47Click();
+    void ToolButton51Click();
+    void ToolButton52Click();
+    void ToolButton55Click();
+    void ToolButton56Click();
+    void ComboBox1Click();
+    void ComboBox2Click();
+    // ---- Tag panel slots
+
     void FormCreate();
     void FormDestroy();
     void FileNewClick();
@@ -453,6 +501,9 @@ private:
     void buildEditCommands();  // tmainform_edit.cpp
     void buildKeyHandling();   // tmainform_keys.cpp
     void buildFormatBar();     // tmainform_format.cpp
+    void buildFormatCombos();
+    void buildFormatButtons();
+    void connectFormatBar();
     void buildTagPanel();      // tmainform_tagpanel.cpp
     void buildTemplates();     // tmainform_templates.cpp
     void buildPreviewPage();   // tmainform_preview.cpp
