@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QTreeView>
 #include <array>
+#include <functional>
 
 #include "editor/tpagerec.h"
 #include "platform/combobox.h"
@@ -23,6 +24,7 @@
 #include "platform/pagecontrol.h"
 #include "platform/prompts.h"
 #include "platform/splitter.h"
+#include "platform/stringgrid.h"
 #include "platform/tabset.h"
 #include "platform/webbrowser.h"
 
@@ -233,8 +235,59 @@ public:
     void InsertPresetTag10();
     void InsertPresetTag11();
     void InsertPresetTag12();
+    QString presetText(int n) const;  // live settings line 2n - 2
 
     // ---- Tag panel
+    QWidget* TabSheet1 = nullptr;  // "Perus"
+    QWidget* TabSheet2 = nullptr;  // "Pohjat"
+    QWidget* TabSheet3 = nullptr;  // "Lomake"
+    QWidget* TabSheet4 = nullptr;  // "Plus"
+    QWidget* TabSheet8 = nullptr;  // "Kirjasto"
+    TStringGrid* StringGrid1 = nullptr;
+    TStringGrid* StringGrid2 = nullptr;
+    TStringGrid* StringGrid3 = nullptr;
+    TStringGrid* StringGrid4 = nullptr;
+    TStringGrid* StringGrid5 = nullptr;
+    TEdit* Edit4 = nullptr;  // hidden: the names chosen last on "Pohjat", "Lomake", "Plus", "Kirjasto"
+    TEdit* Edit5 = nullptr;
+    TEdit* Edit6 = nullptr;
+    TEdit* Edit7 = nullptr;
+    QToolButton* SpeedButton8 = nullptr;   // close buttons of the five pages
+    QToolButton* SpeedButton12 = nullptr;
+    QToolButton* SpeedButton10 = nullptr;
+    QToolButton* SpeedButton11 = nullptr;
+    QToolButton* SpeedButton13 = nullptr;
+    QToolButton* SpeedButton14 = nullptr;  // preset tag editor
+    QToolButton* SpeedButton15 = nullptr;  // library tag editor
+    QToolButton* SpeedButton9 = nullptr;   // all narrow
+    QToolButton* SpeedButton5 = nullptr;   // all wide, on the same spot
+    QMenu* PopupMenu13 = nullptr;  // StringGrid1
+    QAction* Perus3 = nullptr;
+    QAction* Pohjat3 = nullptr;
+    QAction* Lomake3 = nullptr;
+    QAction* Plus3 = nullptr;
+    QAction* Kirjasto3 = nullptr;
+    QAction* Editoitageja1 = nullptr;
+    QAction* Suljetagipaneli3 = nullptr;
+    QMenu* PopupMenu12 = nullptr;  // PageControl1, StringGrid2 to StringGrid4
+    QAction* Perus2 = nullptr;
+    QAction* Pohjat2 = nullptr;
+    QAction* Lomake2 = nullptr;
+    QAction* Plus2 = nullptr;
+    QAction* Kirjasto2 = nullptr;
+    QAction* Suljetagipaneli2 = nullptr;
+    QMenu* PopupMenu11 = nullptr;  // StringGrid5
+    QAction* Perus1 = nullptr;
+    QAction* Pohjat1 = nullptr;
+    QAction* Lomake1 = nullptr;
+    QAction* Plus1 = nullptr;
+    QAction* Kirjasto1 = nullptr;
+    QAction* Editoi1 = nullptr;
+    QAction* Suppeammattagit1 = nullptr;
+    QAction* Suljetagipaneli1 = nullptr;
+    // Where the last mouse button came up over StringGrid1, in its client coordinates.
+    int PresetGridMouseX = 0;
+    int PresetGridMouseY = 0;
     void FitTagGrids();
     void FillTagGrids();
 
@@ -461,6 +514,40 @@ public slots:
     void ComboBox1Click();
     void ComboBox2Click();
     // ---- Tag panel slots
+    void StringGrid1SelectCell(int col, int row, bool& canSelect);
+    void StringGrid1MouseUp(Qt::MouseButton button, int x, int y);
+    void StringGrid1DblClick();
+    void StringGrid2SelectCell(int col, int row, bool& canSelect);
+    void StringGrid2DblClick();
+    void StringGrid3SelectCell(int col, int row, bool& canSelect);
+    void StringGrid3DblClick();
+    void StringGrid4SelectCell(int col, int row, bool& canSelect);
+    void StringGrid4DblClick();
+    void PageControl1Change();
+    void PageControl1Resize();
+    void SpeedButton13Click();
+    void SpeedButton14Click();
+    void SpeedButton15Click();
+    void Editoitageja1Click();
+    void Editoi1Click();
+    void Suljetagipaneli1Click();
+    void Suljetagipaneli2Click();
+    void Suljetagipaneli3Click();
+    void Perus1Click();
+    void Pohjat1Click();
+    void Lomake1Click();
+    void Plus1Click();
+    void Kirjasto1Click();
+    void Perus2Click();
+    void Pohjat2Click();
+    void Lomake2Click();
+    void Plus2Click();
+    void Kirjasto2Click();
+    void Perus3Click();
+    void Pohjat3Click();
+    void Lomake3Click();
+    void Plus3Click();
+    void Kirjasto3Click();
 
     void FormCreate();
     void FormDestroy();
@@ -504,6 +591,13 @@ private:
     void buildFormatCombos();
     void buildFormatButtons();
     void connectFormatBar();
+    void buildTagPanelButtons();
+    void buildTagPanelMenus();
+    void connectTagPanel();
+    void fillKeyedGrid(TStringGrid* g, const QString& header, const std::function<QString(int)>& text);
+    void insertChosenTemplate(int page, const QString& chosen);
+    void focusEditorIfShown();
+    void showTagPage(int index);
     void buildTagPanel();      // tmainform_tagpanel.cpp
     void buildTemplates();     // tmainform_templates.cpp
     void buildPreviewPage();   // tmainform_preview.cpp

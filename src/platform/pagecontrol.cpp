@@ -1,5 +1,7 @@
 #include "platform/pagecontrol.h"
 
+#include <QResizeEvent>
+
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
     connect(this, &QTabWidget::currentChanged, this, [this](int) {
         if (!m_byProgram) emit Change();
@@ -13,4 +15,9 @@ void TPageControl::setActivePageIndex(int index) {
     m_byProgram = true;
     setCurrentIndex(index);
     m_byProgram = false;
+}
+
+void TPageControl::resizeEvent(QResizeEvent* e) {
+    QTabWidget::resizeEvent(e);
+    emit Resize();
 }

@@ -14,6 +14,10 @@ public:
 
 signals:
     void Change();
+    void Resize();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     bool m_byProgram = false;
