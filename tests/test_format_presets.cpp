@@ -93,10 +93,11 @@ TEST_F(FormatBar, ChoosingAFontItemInsertsAndGivesTheFocusBack) {
     M()->FileNewClick();  // a page of its own, so the flag starts clear
     ASSERT_FALSE(M()->Pages[1].Modified);
     M()->ComboBox1->setFocus();
+    ASSERT_EQ(M()->focusWidget(), M()->ComboBox1);
     chooseFromList(M()->ComboBox1, 0);
     expectEditor({"<FONT FACE=\"Arial\"></FONT>", 19, 0}, "face");
     EXPECT_EQ(M()->ComboBox1->currentText(), "Arial");
-    EXPECT_TRUE(editor()->hasFocus());
+    EXPECT_EQ(M()->focusWidget(), editor());
     EXPECT_TRUE(M()->Pages[1].Modified);
     setEditor("", 0, 0);
     chooseFromList(M()->ComboBox2, 0);

@@ -37,7 +37,9 @@ TEST_F(LayoutTest, RegionsLieSideBySide) {
     MainForm->Panel15->show();
     auto* m = MainForm;
     EXPECT_EQ(m->Panel2->height(), 44);
-    EXPECT_EQ(m->Panel15->height(), 28);
+    // The format bar is as high as its two rows of buttons need.
+    EXPECT_EQ(m->Panel15->height(), 54);
+    EXPECT_GE(m->Panel15->height(), m->ToolBar3Row2->geometry().bottom() + 1);
     EXPECT_EQ(m->Splitter1->width(), 8);
     EXPECT_EQ(m->Splitter3->width(), 3);
     EXPECT_EQ(m->PageControl1->minimumWidth(), 100);
