@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QTest>
 #include <QRegularExpression>
 #include <functional>
 
@@ -347,19 +348,23 @@ TEST_F(SiteWizard, StartPageShownAgainFromPage1IsNotModal) {
 }
 
 TEST_F(SiteWizard, ClosingTheStartPageShowsNoPage) {
-    for (QToolButton* entry : {MainForm->ToolButton12, MainForm->ToolButton31}) {
+    const QList<std::function<void()>> entries = {
+        [] { MainForm->ToolButton12->click(); }, [] { MainForm->ToolButton31->click(); },
+        [] { QTest::keyClick(MainForm->ColorMemo1, Qt::Key_W, Qt::ControlModifier); }};
+    for (const auto& open : entries) {
         ScriptedPrompts::Expected e;
         e.kind = PromptKind::Modal;
-        e.act = [](Prompt&) {
+        e.act = [](Prompt& p) {
+            EXPECT_EQ(p.window, Sivuvelho);
             Sivuvelho->SpeedButton3->click();
             Sivuvelho->Button1->click();
         };
         prompts->expect(e);
-        entry->click();
+        open();
+        EXPECT_EQ(prompts->pending(), 0);
         EXPECT_TRUE(Sivuvelho->SpeedButton1->isChecked());
         for (QWidget* w : std::initializer_list<QWidget*>{Sivuvelho_sivu1, Taulukkovelho, intkuva}) EXPECT_FALSE(w->isVisible());
     }
-    EXPECT_EQ(MainForm->Lispohja1->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
     EXPECT_EQ(MainForm->Lispohja1->text(), QStringLiteral("&Sivuvelho"));
     EXPECT_TRUE(MainForm->Tyokalut1->actions().contains(MainForm->Lispohja1));
 }
