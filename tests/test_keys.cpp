@@ -400,3 +400,14 @@ TEST(VisualLines, StayExactThroughChangesAndScrolling) {
     EXPECT_EQ(m.visualLineFromPos(start7), 7);
     EXPECT_EQ(m.cursorForPosition(QPoint(4, 4)).position(), m.fromCrlf(start7));
 }
+
+TEST_F(Keys, HintUnderTheMouseGoesToStatusPanel0) {
+    QApplication::processEvents();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(MainForm->ToolButton9, &enter);
+    EXPECT_EQ(MainForm->StatusPanel0->text(), QStringLiteral("Kopioi valittu alue leikepöydälle"));
+    EXPECT_TRUE(MainForm->StatusPanel1->isVisibleTo(MainForm));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(MainForm->ToolButton9, &leave);
+    EXPECT_EQ(MainForm->StatusPanel0->text(), QString());
+}

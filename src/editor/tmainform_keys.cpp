@@ -5,6 +5,7 @@
 #include "dialogs/tvarit.h"
 #include "editor/editorevents.h"
 #include "editor/shortcutdispatcher.h"
+#include "editor/statushints.h"
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
@@ -50,6 +51,7 @@ void TMainForm::buildKeyHandling() {
     buildFKeyItems();
     Shortcuts = new ShortcutDispatcher(this, MainMenu, {PopupMenu5});
     qApp->installEventFilter(Shortcuts);
+    qApp->installEventFilter(new StatusHints(this, StatusPanel0));
 
     auto* events = new EditorEvents(ColorMemo1);
     connectGuarded(events, &EditorEvents::keyDown, this, &TMainForm::ColorMemo1KeyDown);
