@@ -68,6 +68,18 @@ TEST_F(Keys, KeyTableTextCaretFlagAndStatus) {
     }
 }
 
+TEST_F(Keys, CtrlSOnAnUntitledPageDoesNothing) {
+    typeKeys(memo(), QStringLiteral("a"));
+    key(memo(), Qt::Key_S, Qt::ControlModifier);  // no save dialog: the scripted prompts would fail
+    EXPECT_TRUE(modified());
+    EXPECT_FALSE(MainForm->FileSaveItem->isEnabled());
+    EXPECT_FALSE(MainForm->ToolButton4->isEnabled());
+    typeKeys(memo(), QStringLiteral("b"));  // the change handler enables the Save buttons again
+    prompts->saveFile(QString());
+    MainForm->ToolButton4->click();
+    EXPECT_EQ(prompts->pending(), 0);
+}
+
 TEST_F(Keys, LoneCtrlMarksModifiedAndCtrlSThenSaves) {
     const QString path = tempPath(QStringLiteral("a.htm"));
     memo()->setText(QStringLiteral("x"));
@@ -280,6 +292,14 @@ TEST_F(Keys, OnlyTheUsersScrollingIsRecorded) {
     EXPECT_GT(bar->value(), 40);
     memo()->setSelStart(0);  // the view follows the caret
     EXPECT_GT(MainForm->PageTopLine[0], 40);
+    EXPECT_EQ(bar->value(), 0);
+
+    const QPoint at(10, 10);
+    QWheelEvent wheel(at, memo()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(memo()->viewport(), &wheel);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(MainForm->PageTopLine[0], bar->value());
 }
 
 TEST_F(Keys, EditCommandsFromMenusAndButtonsMarkThePageModified) {
