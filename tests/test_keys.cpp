@@ -51,6 +51,9 @@ TEST_F(Keys, KeyTableTextCaretFlagAndStatus) {
         {"lone ctrl", Qt::Key_Control, Qt::NoModifier, t, 6, "Kursorin sijainti: 2/2"},
         {"alt letter types nothing", Qt::Key_Q, Qt::AltModifier, t, 6, "Kursorin sijainti: 2/2"},
         {"alt digit types nothing", Qt::Key_1, Qt::AltModifier, t, 6, "Kursorin sijainti: 2/2"},
+        {"alt period types nothing", Qt::Key_Period, Qt::AltModifier, t, 6, "Kursorin sijainti: 2/2"},
+        {"altgr as group switch types", Qt::Key_BracketLeft, Qt::GroupSwitchModifier, "ab\r\nc[d", 6,
+         "Kursorin sijainti: 2/3"},
         {"altgr brace types", Qt::Key_BraceLeft, Qt::ControlModifier | Qt::AltModifier, "ab\r\nc{d", 6,
          "Kursorin sijainti: 2/3"},
     };
