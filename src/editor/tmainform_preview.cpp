@@ -51,6 +51,7 @@ void TMainForm::buildPreviewPage() {
     Label122->adjustSize();
     Label122->move(0, 0);
     Panel9 = panel(TabSheet6, QStringLiteral("Panel9"));
+    Panel9->setAutoFillBackground(true);  // covers Label122 while shown
     (new TDocking(TabSheet6))->dock(Panel9, Dock::Client);
 
     Panel11 = panel(Panel9, QStringLiteral("Panel11"));
@@ -104,7 +105,7 @@ void TMainForm::buildPreviewBar() {
     row->dock(Panel22, Dock::Client);
     Edit1 = new TEdit(Panel22);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->move(0, 4);
+    Edit1->setGeometry(0, 4, Edit1->width(), 22);
 }
 
 void TMainForm::buildBrowserMenus() {
