@@ -1,4 +1,3 @@
-#include "dialogs/tprojekti.h"
 #include "editor/tmainform.h"
 #include "platform/errors.h"
 #include "settings/tasetukset.h"
@@ -22,10 +21,7 @@ void TAsetukset::SpeedButton3Click() {
     MainForm->fitAddressBox();
 }
 
-// Until the project window has its show command, the switch shows or hides it directly.
+// The project window's own show command does the work, its tick and Label4 included.
 void TAsetukset::SpeedButton4Click() {
-    const bool show = !Projekti->isVisible();
-    Projekti->setVisible(show);
-    MainForm->Projektipuu1->setChecked(show);
-    Label4->setText(show ? QStringLiteral("Projekti-ikkuna päällä") : QStringLiteral("Projekti-ikkuna pois"));
+    clickIfEnabled(MainForm->Projektipuu1, [] { MainForm->Projektipuu1Click(); });
 }
