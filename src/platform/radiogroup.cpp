@@ -15,11 +15,5 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
 }
 
 void TRadioGroup::setItemIndex(int index) {
-    if (QAbstractButton* b = m_buttons->button(index)) {
-        b->setChecked(true);
-        return;
-    }
-    m_buttons->setExclusive(false);
-    if (QAbstractButton* b = m_buttons->checkedButton()) b->setChecked(false);
-    m_buttons->setExclusive(true);
+    if (QAbstractButton* b = m_buttons->button(index)) b->setChecked(true);
 }

@@ -10,7 +10,7 @@ public:
     TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
 
     int itemIndex() const { return m_buttons->checkedId(); }
-    void setItemIndex(int index);  // raises no click
+    void setItemIndex(int index);  // raises no click; an index without an item changes nothing
     QAbstractButton* item(int index) const { return m_buttons->button(index); }
 
 signals:
