@@ -260,11 +260,11 @@ TEST_F(Settings, LoadPresetsTheQuickHelpDialogsAndTicksTheFirstSizes) {
 }
 
 TEST_F(Settings, ColourNamesAreFilledOnceAtEveryLoad) {
-    RGBlaskuri->Memo1->setLines({"AliceBlue", "#F0F8FF", "AntiqueWhite", "#FAEBD7"});
     loadWith({});
     loadWith({});
-    ASSERT_EQ(RGBlaskuri->ComboBox1->count(), 2);
-    EXPECT_EQ(RGBlaskuri->ComboBox1->itemText(1), "AntiqueWhite");
+    const QStringList table = RGBlaskuri->Memo1->lines();
+    ASSERT_EQ(RGBlaskuri->ComboBox1->count(), 140);
+    for (int i = 0; i < 140; ++i) EXPECT_EQ(RGBlaskuri->ComboBox1->itemText(i), table[2 * i]) << i;
 }
 
 TEST_F(Settings, RestoreWritesTheDefaultsAndClosesTheStartScreen) {

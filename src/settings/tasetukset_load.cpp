@@ -243,10 +243,6 @@ void TAsetukset::applyBrowsersAndFiles(const SettingsLines& s) {
 }
 
 void TAsetukset::finishLoad() {
-    if (!(Projekti->windowFlags() & Qt::WindowStaysOnTopHint)) {
-        const bool shown = Projekti->isVisible();
-        Projekti->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        if (shown) Projekti->show();
-    }
+    Projekti->setOnTop(true);
     MainForm->ColorMemo1->setFocus();
 }
