@@ -187,6 +187,20 @@ TEST_F(Settings, ShortFileStopsAtLine26WithAnEmptyText) {
     loadWith({}, settingsfile::defaults().mid(0, 24));
     EXPECT_EQ(Asetukset->Memo1->lines().size(), 24);
     EXPECT_EQ(line(26), "");
+    expectReport("'' is not a valid integer value.");
+    save();
+    EXPECT_EQ(fileLines(fileBytes()).size(), 24) << "a short list stays short";
+}
+
+TEST_F(Settings, HandEditsSurviveOnlyInLinesThatAreNotCollected) {
+    QStringList lines = Asetukset->Memo1->lines();
+    lines[0] = "<EM></EM>";
+    lines[37] = "14";
+    Asetukset->Memo1->setLines(lines);
+    save();
+    EXPECT_EQ(fileLine(0), "<EM></EM>");
+    EXPECT_EQ(fileLine(37), "10");
+    EXPECT_EQ(line(0), "<EM></EM>");
 }
 
 TEST_F(Settings, ColoursAreReadInEveryFormAndWrittenByName) {
