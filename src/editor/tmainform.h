@@ -295,6 +295,13 @@ public:
     // Item n = 1..12 of tag panel page 1 "Pohjat", 2 "Lomake" or 3 "Plus" (tmainform_templates.cpp)
     void InsertTemplate(int page, int n);
     void insertFrameSet(const QStringList& texts);
+    // The library page "Kirjasto" (tmainform_library.cpp)
+    void buildLibrary();
+    void fillLibraryEditor(int row, const QString& name);
+    void insertLibraryTag(int row);
+    void setAllLibraryFlags(const QString& flag);
+    QString libraryFlagsLine(const QString& old) const;  // for "Tallenna"
+    void restoreLibraryFlags();                          // for "Palauta"
 
     // ---- Preview page and external browsers
     // The maker's web site: the Help menu's pages lie under the first, the preview's site buttons'
@@ -513,6 +520,13 @@ public slots:
     void ToolButton56Click();
     void ComboBox1Click();
     void ComboBox2Click();
+    // ---- Tag library slots
+    void StringGrid5SelectCell(int col, int row, bool& canSelect);
+    void StringGrid5Click();
+    void StringGrid5DblClick();
+    void SpeedButton5Click();
+    void SpeedButton9Click();
+    void Suppeammattagit1Click();
     // ---- Tag panel slots
     void StringGrid1SelectCell(int col, int row, bool& canSelect);
     void StringGrid1MouseUp(Qt::MouseButton button, int x, int y);

@@ -2,7 +2,7 @@
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 
-void TMainForm::buildTemplates() {}
+void TMainForm::buildTemplates() { buildLibrary(); }
 
 void TMainForm::InsertTemplate(int page, int n) {
     const templates::Template& t = templates::get(page, n);

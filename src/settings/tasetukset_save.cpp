@@ -48,6 +48,7 @@ void TAsetukset::BitBtn5Click() {
     settingsfile::write(SettingsPath, SettingsLines(Memo2->lines()));
     BitBtn2Click();
     Splash->close();
+    MainForm->restoreLibraryFlags();
 }
 
 void TAsetukset::collectLines(SettingsLines& s) const {
@@ -86,7 +87,7 @@ void TAsetukset::collectLines(SettingsLines& s) const {
     s.setLine(58, shown(m->Panel15));
     collectWindow(s, intkuva, 59, 63);
     s.setLine(65, QString::number(m->PageControl1->width()));
-    s.setLine(466, Edit5->text());
+    s.setLine(466, MainForm->libraryFlagsLine(Edit5->text()));
     collectColourRules(s);
     const QStringList comments = settingsfile::commentLines();
     for (int i = 0; i < 3; ++i) s.setLine(474 + i, comments.value(i));
