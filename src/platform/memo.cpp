@@ -87,11 +87,14 @@ void TMemo::measureCharacters(const QFont& font) const {
     m_otherAdvance = 0;
     for (QChar c : ansi::decode(high)) m_otherAdvance = qMax(m_otherAdvance, advance(c));
     m_advance['\t'] = qMax(m_advance['\t'], qreal(tabStopDistance()));
+    m_widestAdvance = m_otherAdvance;
+    for (qreal a : m_advance) m_widestAdvance = qMax(m_widestAdvance, a);
 }
 
 // Whether the block could be wider than a line: the widest each of its characters can be, summed.
 bool TMemo::mayWrap(const QTextBlock& block, qreal width) const {
     if (width <= 0) return true;
+    if ((block.length() - 1) * m_widestAdvance < width - 1) return false;  // no need to read it
     const QString t = block.text();
     qreal sum = 0;
     for (QChar c : t) {

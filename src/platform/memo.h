@@ -90,6 +90,7 @@ private:
     mutable qreal m_exactTab = -1;
     mutable std::array<qreal, 256> m_advance{};  // widest advance of U+0000..U+00FF, plain or bold
     mutable qreal m_otherAdvance = 0;
+    mutable qreal m_widestAdvance = 0;
     bool m_userScroll = false;
 };
 
