@@ -73,7 +73,7 @@ TEST_F(Calculator, MenuOpensWhiteAndCopyLeavesTheDocument) {
         EXPECT_EQ(RGBlaskuri->ComboBox1->currentText(), "White");
         EXPECT_EQ(RGBlaskuri->previewColor(), QColor(Qt::white));
         RGBlaskuri->TrackBar3->setValue(0x40);
-        RGBlaskuri->BitBtn1Click();
+        QTest::keyClick(RGBlaskuri->BitBtn1, Qt::Key_Space);
     });
     M()->RGBsekoitin1Click();
     EXPECT_EQ(QApplication::clipboard()->text(), "FFFF40");
@@ -247,7 +247,9 @@ TEST_F(MetaTags, EmptyFieldsAndAnEmptyDocument) {
     });
     M()->Lishakutiedot1Click();
     EXPECT_EQ(editor()->text(), "");
-    if (M()->PageControl1->count() > 1) EXPECT_EQ(M()->PageControl1->activePageIndex(), 1);  // "Pohjat"
+    if (M()->PageControl1->count() > 1) {
+        EXPECT_EQ(M()->PageControl1->activePageIndex(), 1);  // "Pohjat"
+    }
 }
 
 class MailLink : public AppFixture {};

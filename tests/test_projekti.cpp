@@ -257,10 +257,15 @@ TEST_F(Project, DocumentListClickSelectsATabOrTheLastOne) {
     EXPECT_EQ(Projekti->ListBox4->selectedLine(), 2);
 }
 
-TEST_F(Project, SuljeHidesThroughTheSettingsSwitch) {
-    showProject(QString());
+TEST_F(Project, SettingsSwitchAndSuljeGoThroughTheShowCommand) {
+    M()->ColorMemo1->setText(QStringLiteral("\"a.gif\""));
+    Asetukset->SpeedButton4Click();
+    EXPECT_TRUE(Projekti->isVisible());
+    EXPECT_EQ(Projekti->ListBox1->count(), 1);
+    EXPECT_TRUE(M()->Projektipuu1->isChecked());
     Projekti->SpeedButton2Click();
     EXPECT_FALSE(Projekti->isVisible());
+    EXPECT_FALSE(M()->Projektipuu1->isChecked());
     EXPECT_EQ(Asetukset->Label4->text(), "Projekti-ikkuna pois");
 }
 

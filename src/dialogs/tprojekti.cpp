@@ -129,5 +129,5 @@ void TProjekti::FormClose() {
 }
 
 void TProjekti::SpeedButton2Click() {
-    clickIfEnabled(Asetukset->SpeedButton4, [] { MainForm->Projektipuu1Click(); });
+    clickIfEnabled(Asetukset->SpeedButton4, [] { Asetukset->SpeedButton4Click(); });
 }

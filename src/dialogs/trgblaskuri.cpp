@@ -180,6 +180,12 @@ bool TRGBlaskuri::eventFilter(QObject* watched, QEvent* e) {
     return TForm::eventFilter(watched, e);
 }
 
+// Every opening starts on "&Kopioi arvo", whose keys move the colour.
+void TRGBlaskuri::showEvent(QShowEvent* e) {
+    TForm::showEvent(e);
+    BitBtn1->setFocus();
+}
+
 void TRGBlaskuri::BitBtn1KeyDown(QKeyEvent* e) {
     const bool pad = e->modifiers() & Qt::KeypadModifier;
     auto step = [](QSlider* bar, int by) { bar->setValue(qBound(0, bar->value() + by, 255)); };

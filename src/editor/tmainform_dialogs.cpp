@@ -1,4 +1,5 @@
 #include <QHBoxLayout>
+#include <QToolBar>
 
 #include "dialogs/thakutiedot.h"
 #include "dialogs/tmerkit.h"
@@ -91,6 +92,11 @@ void TMainForm::buildTagBarPalettes() {
     Label147->setObjectName(QStringLiteral("Label147"));
     (new QHBoxLayout(Panel23))->addWidget(Label147);
     h->addWidget(Panel23);
+    // The tag bar carries them when it exists; else they stand where the bar would hold them.
+    if (auto* bar = Panel15->findChild<QToolBar*>(QStringLiteral("ToolBar3"))) {
+        bar->addWidget(row);
+        return;
+    }
     row->adjustSize();
     row->move(kEntityPaletteLeft - 40, 2);
 }
