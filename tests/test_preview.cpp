@@ -24,16 +24,18 @@ void pickPage(int index) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
+QList<QToolBar*> toolBars() {
+    return {MainForm->ToolBar1, MainForm->ToolBar2, MainForm->ToolBar3, MainForm->ToolBar3Row2};
+}
+
 bool toolBarsEnabled() {
-    const auto* formatBar = MainForm->findChild<QToolBar*>(QStringLiteral("ToolBar3"));
-    return MainForm->ToolBar1->isEnabled() && MainForm->ToolBar2->isEnabled() &&
-           (!formatBar || formatBar->isEnabled());
+    const QList<QToolBar*> bars = toolBars();
+    return std::all_of(bars.begin(), bars.end(), [](QToolBar* b) { return b->isEnabled(); });
 }
 
 bool toolBarsDisabled() {
-    const auto* formatBar = MainForm->findChild<QToolBar*>(QStringLiteral("ToolBar3"));
-    return !MainForm->ToolBar1->isEnabled() && !MainForm->ToolBar2->isEnabled() &&
-           (!formatBar || !formatBar->isEnabled());
+    const QList<QToolBar*> bars = toolBars();
+    return std::none_of(bars.begin(), bars.end(), [](QToolBar* b) { return b->isEnabled(); });
 }
 
 }  // namespace

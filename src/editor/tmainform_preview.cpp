@@ -185,8 +185,8 @@ void TMainForm::UpdatePreviewPage() {
 void TMainForm::setToolBarsEnabled(bool enabled) {
     ToolBar1->setEnabled(enabled);
     ToolBar2->setEnabled(enabled);
-    // The format bar is built by its own concern; found by name so this works before and after.
-    if (auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar3"))) bar->setEnabled(enabled);
+    ToolBar3->setEnabled(enabled);
+    ToolBar3Row2->setEnabled(enabled);  // the format bar's second row goes with it
 }
 
 void TMainForm::Pagecontrol2Change() { UpdatePreviewPage(); }
