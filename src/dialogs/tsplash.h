@@ -1,10 +1,47 @@
 #pragma once
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/controls.h"
+#include "platform/enhpanel.h"
 #include "platform/form.h"
 
+class QPlainTextEdit;
+
+// The start screen: created out of sight below the screen; the settings load centres or closes it.
 class TSplash : public TForm {
     Q_OBJECT
 public:
     explicit TSplash(QWidget* parent = nullptr);
+
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel3 = nullptr;
+    TLabel* Image2 = nullptr;  // banner
+    TLabel* Label1 = nullptr;  // home-page link
+    QLabel* Image1 = nullptr;
+    QWidget* Panel4 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;  // the credits
+    QWidget* Panel2 = nullptr;
+    TEnhPanel* EnhPanel1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;  // "&Sulje"
+    QPushButton* BitBtn4 = nullptr;  // "&Tiedot"
+    QTimer* Timer1 = nullptr;
+    int Timer1Tag = 0;  // 0: the next tick only arms the scroller
+    int WrapCount = 0;
+
+public slots:
+    void Timer1Timer();
+    void BitBtn1Click();
+    void BitBtn4Click();
+    void Label1Click();
+    void Label1MouseMove();
+    void Image2MouseMove();
+
+protected:
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void buildContents();
 };
 
 extern TSplash* Splash;

@@ -387,7 +387,8 @@ private:
     void fitPathBoxes();
 public:
 
-    // ---- Search and printing
+    // ---- Search, printing and the about box
+    QAction* HelpAboutItem = nullptr;
     QAction* Etsi2 = nullptr;
     QAction* Etsikorvaa1 = nullptr;
     QToolButton* ToolButton5 = nullptr;
@@ -416,6 +417,7 @@ public slots:
     void SpeedButton6Click();
     void SpeedButton7Click();
     void BitBtn5Click();
+    void HelpAboutItemClick();
 public:
 
     // ---- Wizards

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include "dialogs/taboutbox.h"
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
@@ -55,6 +56,9 @@ void TMainForm::buildPrinting() {
     RichEdit2->setLines(quickHelpLines());
     v->addWidget(RichEdit2, 1);
 
+    HelpAboutItem = addMenuItem(Ohje1, "HelpAboutItem", "&Tiedot...");
+    HelpAboutItem->setStatusTip(QStringLiteral("Tiedot Tuvaro light ohjelmasta"));
+    connectGuarded(HelpAboutItem, &QAction::triggered, this, &TMainForm::HelpAboutItemClick);
     connectGuarded(FilePrintItem, &QAction::triggered, this, &TMainForm::FilePrintItemClick);
     connectGuarded(ToolButton5, &QToolButton::clicked, this, &TMainForm::FilePrintItemClick);
     connectGuarded(ToolButton24, &QToolButton::clicked, this, &TMainForm::FilePrintItemClick);
@@ -110,3 +114,5 @@ void TMainForm::BitBtn5Click() {
     if (prompts().ask(p) != Answer::Ok) return;
     printLines(RichEdit2->lines());
 }
+
+void TMainForm::HelpAboutItemClick() { execModal(AboutBox); }

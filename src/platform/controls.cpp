@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include <QMouseEvent>
+
 #include "platform/ansi.h"
 
 QValidator::State AnsiValidator::validate(QString& input, int&) const {
@@ -37,4 +39,14 @@ void TListBox::removeLine(int i) {
 
 void TListBox::selectLine(int i) {
     if (i >= 0 && i < count()) setCurrentRow(i);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+    QLabel::mouseReleaseEvent(e);
+}
+
+void TLabel::mouseMoveEvent(QMouseEvent* e) {
+    emit MouseMove();
+    QLabel::mouseMoveEvent(e);
 }

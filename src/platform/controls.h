@@ -1,4 +1,5 @@
 #pragma once
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QValidator>
@@ -31,4 +32,19 @@ public:
     void removeLine(int i);
     void selectLine(int i);
     int selectedLine() const { return currentRow(); }
+};
+
+// A label or picture that reports clicks and mouse moves, as the platform's labels and images do.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void Click();
+    void MouseMove();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 };

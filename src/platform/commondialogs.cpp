@@ -1,0 +1,22 @@
+#include "platform/commondialogs.h"
+
+#include "platform/convert.h"
+#include "platform/prompts.h"
+
+bool TColorDialog::Execute() {
+    Prompt p;
+    p.kind = PromptKind::Color;
+    p.color = convert::colorToRGB(Color);
+    if (prompts().ask(p) != Answer::Ok) return false;
+    Color = qint32(p.color);
+    return true;
+}
+
+bool TFontDialog::Execute() {
+    Prompt p;
+    p.kind = PromptKind::Font;
+    p.font = Font;
+    if (prompts().ask(p) != Answer::Ok) return false;
+    Font = p.font;
+    return true;
+}
