@@ -247,15 +247,16 @@ TEST_F(Settings, SwitchLinesSetTheWindowsAndTheLabels) {
 }
 
 TEST_F(Settings, WindowBoundsApplyOnlyUnderMin) {
-    loadWith({{47, "Max"}, {63, "Min"}, {59, "640"}, {60, "480"}, {61, "30"}, {62, "40"}, {42, "Max"}});
+    // The image-map editor is at least 700 x 600.
+    loadWith({{47, "Max"}, {63, "Min"}, {59, "720"}, {60, "610"}, {61, "30"}, {62, "40"}, {42, "Max"}});
     EXPECT_TRUE(windowbounds::isMaximized(Esikatselu1));
     EXPECT_TRUE(windowbounds::isMaximized(MainForm));
     EXPECT_FALSE(windowbounds::isMaximized(intkuva));
-    EXPECT_EQ(windowbounds::frame(intkuva), QRect(40, 30, 640, 480));
+    EXPECT_EQ(windowbounds::frame(intkuva), QRect(40, 30, 720, 610));
     save();
     EXPECT_EQ(fileLine(47), "Max");
     EXPECT_EQ(fileLine(63), "Min");
-    EXPECT_EQ(fileLine(59), "640");
+    EXPECT_EQ(fileLine(59), "720");
     EXPECT_EQ(fileLine(62), "40");
 }
 

@@ -15,11 +15,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+public:
     // Runs the posted calls (the settings load among them).
     static void processEvents();
-    QString tempPath(const QString& name) const;
     static QByteArray readBytes(const QString& path);
     static void writeBytes(const QString& path, const QByteArray& bytes);
+
+protected:
+    QString tempPath(const QString& name) const;
     QString configDir() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
