@@ -244,5 +244,7 @@ void TAsetukset::applyBrowsersAndFiles(const SettingsLines& s) {
 
 void TAsetukset::finishLoad() {
     Projekti->setOnTop(true);
+    // Focus in the editor makes the main window the active one again, over the start screen.
+    MainForm->activateWindow();
     MainForm->ColorMemo1->setFocus();
 }
