@@ -121,6 +121,14 @@ TEST_F(FormatBar, TypingOrEnterInAComboInsertsNothingAndAddsNoItem) {
     EXPECT_EQ(c->currentText(), "Papyrus");
 }
 
+TEST_F(FormatBar, AnArrowKeyInTheClosedBoxChoosesTheNextItem) {
+    TComboBox* c = M()->ComboBox2;
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Down);
+    expectEditor({"<FONT SIZE=\"3\"></FONT>", 15, 0}, "size 3");
+    EXPECT_EQ(M()->focusWidget(), editor());
+}
+
 TEST_F(FormatBar, HintsAsTheyStand) {
     struct Hint {
         QWidget* w;

@@ -112,6 +112,25 @@ TEST(StringGrid, SelectCellComesBeforeTheMoveAndAlsoForTheCurrentRow) {
     EXPECT_EQ(g->row(), 4);
 }
 
+TEST(StringGrid, APartlyShownRowStaysUnderThePressPointUntilTheClick) {
+    GridWindow w(101, 19 * 6 + 9);  // five rows and half of the sixth under the header
+    TStringGrid* g = w.grid;
+    int clickedRow = -1;
+    QObject::connect(g, &TStringGrid::Click, &w.window, [&] {
+        int c;
+        g->mouseToCell(g->lastMouseDown().x(), g->lastMouseDown().y(), c, clickedRow);
+    });
+    const QPoint p(70, g->viewport()->height() - 2);
+    int col, row;
+    g->mouseToCell(p.x(), p.y(), col, row);
+    ASSERT_GT(row, 1);
+    w.click(p);
+    EXPECT_EQ(g->row(), row);
+    EXPECT_EQ(clickedRow, row);
+    QTest::keyClick(g, Qt::Key_Down);  // the keyboard scrolls the new row into sight
+    EXPECT_GT(g->topRow(), 1);
+}
+
 TEST(StringGrid, ARefusedSelectionKeepsTheOldRow) {
     GridWindow w;
     QObject::connect(w.grid, &TStringGrid::SelectCell, &w.window, [](int, int r, bool& can) { can = r != 5; });

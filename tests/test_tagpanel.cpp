@@ -259,3 +259,15 @@ TEST_F(TagPanel, EveryCloseControlHidesThePanelThroughTheSettingsSwitch) {
         EXPECT_EQ(Asetukset->Label3->text(), "Tagipaneli pois") << i;
     }
 }
+
+TEST_F(TagPanel, TheEditorCommandsOpenTheirTagEditorOnceARowIsChosen) {
+    M()->Editoitageja1Click();  // still disabled: nothing opens
+    M()->Editoi1Click();
+    clickRow(M()->StringGrid1, 2);
+    ScriptedPrompts::Expected e;
+    e.kind = PromptKind::Modal;
+    e.act = [](Prompt& p) { EXPECT_EQ(p.window, Tagiedit); };
+    prompts->expect(e);
+    M()->Editoitageja1Click();
+    EXPECT_EQ(prompts->pending(), 0);
+}

@@ -166,13 +166,13 @@ QRect TStringGrid::cellRect(int col, int row) const {
     return QRect(colLeft(col) - horizontalScrollBar()->value(), y, m_colWidths[col], m_rowHeight);
 }
 
-bool TStringGrid::moveTo(int col, int row) {
+bool TStringGrid::moveTo(int col, int row, bool scroll) {
     bool canSelect = true;
     emit SelectCell(col, row, canSelect);
     if (!canSelect) return false;
     m_col = col;
     m_row = row;
-    scrollIntoView(row);
+    if (scroll) scrollIntoView(row);
     viewport()->update();
     return true;
 }
@@ -206,7 +206,8 @@ void TStringGrid::mousePressEvent(QMouseEvent* e) {
     if (m_sizingCol >= 0) return;
     int c, r;
     mouseToCell(p.x(), p.y(), c, r);
-    if (r >= m_fixedRows && c >= 0) moveTo(c, r);
+    // A clicked row is already in sight; not scrolling keeps the press point on it for the click.
+    if (r >= m_fixedRows && c >= 0) moveTo(c, r, false);
 }
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* e) {

@@ -77,7 +77,7 @@ private:
     int colLeft(int col) const;  // without the horizontal scroll
     int visibleRows() const;     // scrollable rows that fit wholly
     int maxTopRow() const;
-    bool moveTo(int col, int row);
+    bool moveTo(int col, int row, bool scroll = true);
     void scrollIntoView(int row);
     int sizingBorderAt(const QPoint& p) const;
     void updateScrollBars();
