@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 
@@ -173,8 +174,14 @@ TEST_F(Keys, FKeysActAnywhereWithoutReachingTheEditor) {
     int runs = 0;
     QObject::connect(MainForm->N14, &QAction::triggered, MainForm, [&] { ++runs; });
     setText(QStringLiteral("abc"), 1);
+    MainForm->N14->setCheckable(true);
     key(memo(), Qt::Key_F10);
     key(MainForm->TabSet1, Qt::Key_F10);
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(MainForm->N14->isChecked());  // ticks are the program's to set
+    // A disabled item still takes its key.
+    MainForm->N14->setEnabled(false);
+    key(memo(), Qt::Key_F10);
     EXPECT_EQ(runs, 2);
     EXPECT_FALSE(modified());
     EXPECT_EQ(MainForm->PageCaretPos[0], 0);
@@ -388,6 +395,17 @@ TEST_F(Keys, InputMethodCommitMarksModifiedAndMouseCursorFollowsFocus) {
     commit.setCommitString(QStringLiteral("é"));
     QApplication::sendEvent(memo(), &commit);
     EXPECT_EQ(memo()->text(), QStringLiteral("aé"));
+    EXPECT_TRUE(modified());
+
+    // A drop brings text in through the same rules.
+    MainForm->Pages[0].Modified = false;
+    QMimeData data;
+    data.setText(QStringLiteral("ł"));
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo()->viewport(), &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo()->viewport(), &drop);
+    EXPECT_EQ(memo()->text().count(QLatin1Char('?')), 1) << memo()->text().toStdString();
     EXPECT_TRUE(modified());
 
     MainForm->Edit1->setFocus();
