@@ -4,6 +4,8 @@
 #include "dialogs/tmerkit.h"
 #include "dialogs/tvarit.h"
 #include "editor/tmainform.h"
+#include "platform/textfile.h"
+#include "settings/tasetukset.h"
 
 namespace {
 
@@ -52,6 +54,11 @@ TEST_F(LayoutTest, RegionsLieSideBySide) {
     EXPECT_EQ(m->Splitter2->y(), m->Panel3->height());
     EXPECT_EQ(m->Splitter2->height(), 9);
     EXPECT_EQ(m->StatusBar1->height(), 19);
+    // The buttons stand on their splitters from the start.
+    EXPECT_EQ(m->BitBtn1->x(), m->Splitter1->x());
+    EXPECT_EQ(m->BitBtn1->y(), topIn(m->Panel7));
+    EXPECT_EQ(m->BitBtn3->x(), m->Panel1->width() - 44);
+    EXPECT_EQ(m->BitBtn3->y(), m->Splitter2->y() + 1);
 }
 
 TEST_F(LayoutTest, CollapsedFileManagerComesBackWithItsWidth) {
@@ -143,4 +150,34 @@ TEST_F(LayoutTest, ResizingTheWindowClosesThePopups) {
     EXPECT_FALSE(Merkit->isVisible());
     EXPECT_FALSE(Varit->isVisible());
     EXPECT_EQ(MainForm->Edit1->width(), MainForm->Panel22->width());
+}
+
+// What "Tallenna" writes: the shown state, and the sizes as they stand, also while collapsed.
+TEST_F(LayoutTest, CollapseAndRestoreKeepTheSizesTallennaWrites) {
+    auto* m = MainForm;
+    drag(m->Splitter1, {23, 0});
+    drag(m->Splitter2, {0, 17});
+    const int width = m->Panel1->width(), height = m->Panel3->height();
+    auto saved = [] {
+        Asetukset->BitBtn3Click();
+        QString text;
+        textfile::read(Asetukset->SettingsPath, text);
+        const QStringList lines = textfile::splitLines(text);
+        return lines.mid(25, 3);
+    };
+    click(m->BitBtn3);
+    click(m->BitBtn1);
+    EXPECT_EQ(saved(), (QStringList{"0", QString::number(width), QString::number(height)}));
+    EXPECT_TRUE(m->Panel1->isHidden());
+    EXPECT_TRUE(m->BitBtn2->isVisible());
+    EXPECT_EQ(m->BitBtn2->x(), 0);
+
+    click(m->BitBtn2);
+    click(m->BitBtn4);
+    EXPECT_EQ(saved(), (QStringList{"1", QString::number(width), QString::number(height)}));
+    EXPECT_EQ(m->Panel1->width(), width);
+    EXPECT_EQ(m->Panel3->height(), height);
+    EXPECT_TRUE(m->BitBtn1->isVisible());
+    EXPECT_EQ(m->BitBtn1->x(), width);
+    EXPECT_EQ(m->BitBtn3->y(), height + 1);
 }

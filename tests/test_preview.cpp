@@ -283,6 +283,21 @@ TEST_F(ExternalPreviewTest, ChosenBrowserStartsAndMissingOneSaysNothing) {
     processEvents();
 }
 
+TEST_F(ExternalPreviewTest, TallennaKeepsTheChoice) {
+    auto savedChoice = [] {
+        Asetukset->BitBtn3Click();
+        QString text;
+        textfile::read(Asetukset->SettingsPath, text);
+        return textfile::splitLines(text).value(54);
+    };
+    MainForm->NetscapeNavigator1->trigger();
+    EXPECT_EQ(savedChoice(), QStringLiteral("2"));
+    EXPECT_EQ(MainForm->ChosenBrowser(), 2);
+    MainForm->InternetExplorer1->trigger();
+    EXPECT_EQ(savedChoice(), QStringLiteral("1"));
+    EXPECT_EQ(MainForm->ChosenBrowser(), 1);
+}
+
 // The real browser: what the preview shows is the file as saved, not the editor's text.
 class RealPreviewTest : public AppFixture {};
 
