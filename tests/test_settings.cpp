@@ -89,13 +89,6 @@ TEST_F(Settings, ReadingPastTheEndGivesEmptyAndWritingThereDoesNothing) {
     EXPECT_EQ(s.lines(), QStringList({"a", "b"}));
 }
 
-TEST(LibraryFlags, ReplaceOneCharacterPerRowAndKeepTheRest) {
-    EXPECT_EQ(mergeLibraryFlags("+++", {"-", "+", "-"}), "-+-");
-    EXPECT_EQ(mergeLibraryFlags("++++x", {"-", "-"}), "--++x");
-    EXPECT_EQ(mergeLibraryFlags("+", {"-", "", "+"}), "-+") << "a short line grows only by what the cells hold";
-    EXPECT_EQ(mergeLibraryFlags("", {"", ""}), "");
-}
-
 TEST_F(Settings, SaveAtExitThatCannotWriteReportsAndStillCloses) {
     writeBytes(tempPath("plain"), "x");
     Asetukset->SettingsPath = tempPath("plain/Tuvaro_data.dat");

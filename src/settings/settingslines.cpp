@@ -10,11 +10,6 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 
-QString mergeLibraryFlags(QString line, const QStringList& flagCells) {
-    for (int i = 0; i < flagCells.size(); ++i) line = line.left(i) + flagCells[i] + line.mid(i + 1);
-    return line;
-}
-
 namespace settingsfile {
 
 QString path() {

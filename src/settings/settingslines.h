@@ -22,10 +22,6 @@ private:
     QStringList m_lines;
 };
 
-// Line 466 with character r-1 replaced by the flag cell of library row r, one row after the other;
-// characters after the last row stay.
-QString mergeLibraryFlags(QString line, const QStringList& flagCells);
-
 namespace settingsfile {
 
 // "Tuvaro_data.dat" in the user's configuration folder, which is created when missing.
