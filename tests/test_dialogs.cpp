@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "appfixture.h"
@@ -109,7 +110,7 @@ TEST_F(Calculator, KeysStepTheBarsByTenWithinTheBounds) {
 
 TEST_F(Calculator, NamedColourSetsBarsLabelsAndPreview) {
     ASSERT_EQ(RGBlaskuri->ComboBox1->count(), 140);
-    RGBlaskuri->ComboBox1Click(RGBlaskuri->ComboBox1->findText("navy"));
+    emit RGBlaskuri->ComboBox1->activated(RGBlaskuri->ComboBox1->findText("navy"));  // chosen from the list
     EXPECT_EQ(bars(0), 0);
     EXPECT_EQ(bars(1), 0);
     EXPECT_EQ(bars(2), 128);
@@ -118,6 +119,10 @@ TEST_F(Calculator, NamedColourSetsBarsLabelsAndPreview) {
     EXPECT_EQ(RGBlaskuri->previewColor(), QColor(0, 0, 128));
     RGBlaskuri->ComboBox1Click(RGBlaskuri->ComboBox1->findText("seashell"));
     EXPECT_EQ(RGBlaskuri->Edit1->text(), "FFF5EE");
+    RGBlaskuri->ComboBox1->lineEdit()->clear();
+    QTest::keyClicks(RGBlaskuri->ComboBox1->lineEdit(), "navy");
+    QTest::keyClick(RGBlaskuri->ComboBox1->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(RGBlaskuri->Edit1->text(), "FFF5EE");  // a typed name loads nothing
 }
 
 class Palettes : public AppFixture {};
@@ -163,6 +168,23 @@ TEST_F(Palettes, EntityButtonRepeatsTheLastItemEvenWhenHidden) {
     EXPECT_FALSE(Merkit->isVisible());
     M()->ToolButton49Click();
     EXPECT_EQ(editor()->text(), "&amp;x&Ouml;");
+}
+
+TEST_F(Palettes, MouseOverAnItemSelectsItAndAClickInsertsIt) {
+    setEditor(QStringLiteral("ab"), 1);
+    M()->PopupMenu10Popup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Varit));
+    QListWidget* list = Varit->ListView1;
+    QListWidgetItem* item = list->findItems("gold", Qt::MatchExactly).first();
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, {}, {});
+    QApplication::sendEvent(list->viewport(), &move);
+    EXPECT_EQ(Varit->currentName(), "gold");
+    EXPECT_EQ(M()->StatusPanel0->text(), "Lisää väri: gold");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(editor()->text(), "agoldb");
+    EXPECT_FALSE(Varit->isVisible());
 }
 
 TEST_F(Palettes, PalettesOpenBelowTheirButtonsByTheToolBarShown) {

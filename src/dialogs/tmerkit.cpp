@@ -44,12 +44,15 @@ void setUpPalette(TForm* form, QListWidget* list, const QSize& clientSize, int f
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(fontPixels);
     list->setFont(f);
-    // Hot tracking: the item under the resting mouse becomes the selected one.
     list->setMouseTracking(true);
-    QObject::connect(list, &QListWidget::itemEntered, list, [list](QListWidgetItem* item) {
-        list->setCurrentItem(item);
-    });
     list->viewport()->installEventFilter(form);
+}
+
+// Hot tracking: the item under the resting mouse becomes the selected one.
+void hotTrack(QListWidget* list, QEvent* e) {
+    if (e->type() != QEvent::MouseMove) return;
+    if (QListWidgetItem* item = list->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+        list->setCurrentItem(item);
 }
 
 TMerkit::TMerkit(QWidget* parent) : TForm(QStringLiteral("Merkit"), QStringLiteral("Merkit"), parent) {
@@ -77,6 +80,7 @@ QString TMerkit::currentEntity() const {
 
 bool TMerkit::eventFilter(QObject* watched, QEvent* e) {
     if (watched == ListView1->viewport()) {
+        hotTrack(ListView1, e);
         if (e->type() == QEvent::MouseMove) runGuarded([this] { ListView1MouseMove(); });
         if (e->type() == QEvent::MouseButtonRelease) runGuarded([this] { ListView1Click(); });
     }

@@ -27,3 +27,4 @@ extern TMerkit* Merkit;
 
 // A palette window: borderless, not modal, not on top, hot-tracking its items.
 void setUpPalette(TForm* form, QListWidget* list, const QSize& clientSize, int fontPixels);
+void hotTrack(QListWidget* list, QEvent* e);

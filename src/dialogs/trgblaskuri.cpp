@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "dialogs/colourtable.h"
@@ -54,7 +55,9 @@ TRGBlaskuri::TRGBlaskuri(QWidget* parent) : TForm(QStringLiteral("RGBlaskuri"), 
     connectGuarded(TrackBar1, &QSlider::valueChanged, this, &TRGBlaskuri::TrackBar1Change);
     connectGuarded(TrackBar2, &QSlider::valueChanged, this, &TRGBlaskuri::TrackBar2Change);
     connectGuarded(TrackBar3, &QSlider::valueChanged, this, &TRGBlaskuri::TrackBar3Change);
-    connectGuarded(ComboBox1, &QComboBox::activated, this, &TRGBlaskuri::ComboBox1Click);
+    connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
+        if (!m_typedNameDone) runGuarded([&] { ComboBox1Click(index); });
+    });
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &TRGBlaskuri::BitBtn1Click);
 }
 
@@ -81,6 +84,7 @@ void TRGBlaskuri::buildMixer() {
     ComboBox1 = named(new QComboBox(GroupBox1), "ComboBox1");
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->lineEdit()->installEventFilter(this);
     setHint(ComboBox1, QStringLiteral("Valitse värisävy|Valitse värisävy"));
     g->addWidget(ComboBox1, 4, 0, 1, 3);
     showCurrentColour();
@@ -172,6 +176,15 @@ bool TRGBlaskuri::replacePendingValue(const QString& digits) {
 }
 
 bool TRGBlaskuri::eventFilter(QObject* watched, QEvent* e) {
+    // Qt's combo box chooses a typed name that matches an item when its editing ends;
+    // only a choice from the list loads a colour here.
+    if (watched == ComboBox1->lineEdit() && !m_typedNameDone) {
+        const int key = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e)->key() : 0;
+        if (e->type() == QEvent::FocusOut || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_typedNameDone = true;
+            postCall(this, [this] { m_typedNameDone = false; });
+        }
+    }
     if (watched == BitBtn1 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         runGuarded([&] { BitBtn1KeyDown(k); });

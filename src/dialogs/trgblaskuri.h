@@ -55,6 +55,7 @@ private:
     void trackBarChanged(QSlider* bar, QLabel* label);
     void showCurrentColour();
     bool replacePendingValue(const QString& digits);
+    bool m_typedNameDone = false;  // set while the combo box ends the editing of its text
 };
 
 extern TRGBlaskuri* RGBlaskuri;

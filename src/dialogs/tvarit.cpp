@@ -25,6 +25,7 @@ QString TVarit::currentName() const {
 
 bool TVarit::eventFilter(QObject* watched, QEvent* e) {
     if (watched == ListView1->viewport()) {
+        hotTrack(ListView1, e);
         if (e->type() == QEvent::MouseMove) runGuarded([this] { ListView1MouseMove(); });
         if (e->type() == QEvent::MouseButtonRelease) runGuarded([this] { ListView1Click(); });
     }
