@@ -234,6 +234,7 @@ TEST_F(TagPanel, PageItemsAndTabsFitTheNameColumnToTheGrid) {
     M()->Kirjasto3Click();
     EXPECT_EQ(M()->PageControl1->activePageIndex(), 4);
     EXPECT_EQ(M()->StringGrid5->colWidths(1), M()->StringGrid5->width());
+    EXPECT_EQ(M()->StringGrid5->width(), M()->StringGrid1->width());  // a page shown late is laid out first
     EXPECT_EQ(M()->StringGrid5->colWidths(0), 11);
     M()->PageControl1->setFixedWidth(300);
     processEvents();
