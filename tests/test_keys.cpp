@@ -452,3 +452,19 @@ TEST_F(Keys, HintUnderTheMouseGoesToStatusPanel0) {
     QApplication::sendEvent(MainForm->ToolButton9, &leave);
     EXPECT_EQ(MainForm->StatusPanel0->text(), QString());
 }
+
+// A wrapped line made short by a change that joins lines keeps no stale count.
+TEST(VisualLines, ShortenedLineAboveCountsOnce) {
+    TMemo m;
+    m.resize(300, 100);
+    m.show();
+    m.setText(QStringLiteral("word ").repeated(200) + QStringLiteral("\r\nnext\r\n") +
+              QStringLiteral("x\r\n").repeated(100) + QStringLiteral("end"));
+    QApplication::processEvents();  // the long line is painted, so laid out
+    ASSERT_EQ(m.visualLineFromPos(0), 0);
+    m.setSelStart(5);
+    m.setSelLength(995 + 2);  // from the second word to the start of "next"
+    m.setSelText(QString());
+    EXPECT_EQ(m.text().left(9), QStringLiteral("word next"));
+    EXPECT_EQ(m.visualLineFromPos(m.textLength() - 1), 101);
+}
