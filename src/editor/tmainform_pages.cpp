@@ -217,13 +217,13 @@ void TMainForm::TabSet1Change(int) {
     RichEdit1->setText(ColorMemo1->text());
     Pagecontrol2->setActivePageIndex(0);
     *Pages[o].Content = RichEdit1->lines();
-    ColorMemo1->setText(RichEdit1->text());
+    // Giving the editor the twin's text back would change nothing but cost a second layout of
+    // the whole document; the after-switch steps replace it at once.
     pathList()->selectLine(o);
 }
 
 void TMainForm::TabSet1Click() {
     const int n = currentTab();
-    RichEdit1->setText(ColorMemo1->text());
     pathList()->selectLine(n);
     const bool closes = n == TabSet1->count() - 1 && TabSet1->count() > 1;
     Suljedokumentti1->setText(closes ? QStringLiteral("Sulje") : QStringLiteral("Tyhjennä"));
