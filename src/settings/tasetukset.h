@@ -113,6 +113,9 @@ private:
     void readSettingsFile();
     void applyLines(const SettingsLines& s);
     void applyLayout(const SettingsLines& s);
+    void applyToolBar(const QString& bar);
+    void applyFileManager(const SettingsLines& s);
+    void applyProjectWindow(const SettingsLines& s);
     void applyWindows(const SettingsLines& s);
     void applyEditor(const SettingsLines& s);
     void applyBrowsersAndFiles(const SettingsLines& s);
@@ -121,6 +124,8 @@ private:
 
     // Collecting the windows' state into the lines (tasetukset_save.cpp)
     void collectLines(SettingsLines& s) const;
+    void collectLayout(SettingsLines& s) const;
+    void collectEditorAndFiles(SettingsLines& s) const;
     void collectColourRules(SettingsLines& s) const;
 
     // Set once a load has put lines from the file into Memo1: a list never loaded is never written.

@@ -124,9 +124,30 @@ void TAsetukset::applyLines(const SettingsLines& s) {
 
 // Tool bar, file manager, tag panel, project window, status bar and start screen: lines 24 to 35.
 void TAsetukset::applyLayout(const SettingsLines& s) {
+    applyToolBar(s.line(24));
+    applyFileManager(s);
+    const QString tags = s.line(28);
+    if (tags == QLatin1String("0") || tags == QLatin1String("1"))
+        setSwitch(MainForm->PageControl1, tags == QLatin1String("1"), Label3, QStringLiteral("Tagipaneli päällä"),
+                  QStringLiteral("Tagipaneli pois"));
+    applyProjectWindow(s);
+    const QString status = s.line(34);
+    if (status == QLatin1String("0") || status == QLatin1String("1"))
+        setSwitch(MainForm->StatusBar1, status == QLatin1String("1"), Label5, QStringLiteral("Tilapaneli päällä"),
+                  QStringLiteral("Tilapaneli pois"));
+    const QString splash = s.line(35);
+    if (splash == QLatin1String("1")) {
+        showCentred(Splash);
+        Label6->setText(QStringLiteral("Alkuruutu päällä"));
+    } else if (splash == QLatin1String("0")) {
+        Splash->close();
+        Label6->setText(QStringLiteral("Alkuruutu pois"));
+    }
+}
+
+// Each tool-bar state is reached from the one before it in the switch's cycle.
+void TAsetukset::applyToolBar(const QString& bar) {
     TMainForm* m = MainForm;
-    // Each tool-bar state is reached from the one before it in the switch's cycle.
-    const QString bar = s.line(24);
     if (bar == QLatin1String("0")) {
         m->setSmallToolBarShown(false);
         m->Panel2->show();
@@ -136,11 +157,15 @@ void TAsetukset::applyLayout(const SettingsLines& s) {
     } else if (bar == QLatin1String("2")) {
         m->setSmallToolBarShown(true);
         m->Panel2->hide();
+    } else {
+        return;
     }
-    if (bar == QLatin1String("0") || bar == QLatin1String("1") || bar == QLatin1String("2")) {
-        clickIfEnabled(SpeedButton1, [this] { SpeedButton1Click(); });
-        if (bar == QLatin1String("0")) Label1->setText(QStringLiteral("Ei työkalupalkkia"));
-    }
+    clickIfEnabled(SpeedButton1, [this] { SpeedButton1Click(); });
+    if (bar == QLatin1String("0")) Label1->setText(QStringLiteral("Ei työkalupalkkia"));
+}
+
+void TAsetukset::applyFileManager(const SettingsLines& s) {
+    TMainForm* m = MainForm;
     const QString files = s.line(25);
     if (files == QLatin1String("0")) {
         clickIfEnabled(m->BitBtn1, [m] { m->BitBtn1Click(); });
@@ -153,10 +178,10 @@ void TAsetukset::applyLayout(const SettingsLines& s) {
     m->Panel3->resize(m->Panel3->width(), strToInt(s.line(27)));
     m->Splitter2Moved();
     m->Splitter1Moved();
-    const QString tags = s.line(28);
-    if (tags == QLatin1String("0") || tags == QLatin1String("1"))
-        setSwitch(m->PageControl1, tags == QLatin1String("1"), Label3, QStringLiteral("Tagipaneli päällä"),
-                  QStringLiteral("Tagipaneli pois"));
+}
+
+void TAsetukset::applyProjectWindow(const SettingsLines& s) {
+    TMainForm* m = MainForm;
     if (s.line(29) == QLatin1String("1")) {
         Projekti->show();
         clickIfEnabled(Projekti->SpeedButton1, [] { Projekti->SpeedButton1Click(); });
@@ -171,18 +196,6 @@ void TAsetukset::applyLayout(const SettingsLines& s) {
     windowbounds::setLeft(Projekti, strToInt(s.line(31)));
     windowbounds::setWidth(Projekti, strToInt(s.line(32)));
     windowbounds::setHeight(Projekti, strToInt(s.line(33)));
-    const QString status = s.line(34);
-    if (status == QLatin1String("0") || status == QLatin1String("1"))
-        setSwitch(m->StatusBar1, status == QLatin1String("1"), Label5, QStringLiteral("Tilapaneli päällä"),
-                  QStringLiteral("Tilapaneli pois"));
-    const QString splash = s.line(35);
-    if (splash == QLatin1String("1")) {
-        showCentred(Splash);
-        Label6->setText(QStringLiteral("Alkuruutu päällä"));
-    } else if (splash == QLatin1String("0")) {
-        Splash->close();
-        Label6->setText(QStringLiteral("Alkuruutu pois"));
-    }
 }
 
 // Editor font and the bounds of the main window and the file preview window: lines 36 to 47.

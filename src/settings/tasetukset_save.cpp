@@ -51,7 +51,17 @@ void TAsetukset::BitBtn5Click() {
     MainForm->restoreLibraryFlags();
 }
 
+// The collect table in its order: window state into the lines, the fixed comments last.
 void TAsetukset::collectLines(SettingsLines& s) const {
+    collectLayout(s);
+    collectEditorAndFiles(s);
+    s.setLine(466, MainForm->libraryFlagsLine(Edit5->text()));
+    collectColourRules(s);
+    const QStringList comments = settingsfile::commentLines();
+    for (int i = 0; i < 3; ++i) s.setLine(474 + i, comments.value(i));
+}
+
+void TAsetukset::collectLayout(SettingsLines& s) const {
     const TMainForm* m = MainForm;
     const bool small = MainForm->smallToolBarShown(), large = !m->Panel2->isHidden();
     if (small != large) s.setLine(24, small ? QStringLiteral("1") : QStringLiteral("2"));
@@ -69,6 +79,10 @@ void TAsetukset::collectLines(SettingsLines& s) const {
     s.setLine(34, shown(m->StatusBar1));
     if (Label6->text() == QLatin1String("Alkuruutu pois")) s.setLine(35, QStringLiteral("0"));
     else if (Label6->text() == QLatin1String("Alkuruutu päällä")) s.setLine(35, QStringLiteral("1"));
+}
+
+void TAsetukset::collectEditorAndFiles(SettingsLines& s) const {
+    const TMainForm* m = MainForm;
     s.setLine(36, m->FontDialog1.font.family());
     s.setLine(37, QString::number(m->FontDialog1.font.pointSize()));
     collectWindow(s, m, 38, 42);
@@ -87,27 +101,4 @@ void TAsetukset::collectLines(SettingsLines& s) const {
     s.setLine(58, shown(m->Panel15));
     collectWindow(s, intkuva, 59, 63);
     s.setLine(65, QString::number(m->PageControl1->width()));
-    s.setLine(466, MainForm->libraryFlagsLine(Edit5->text()));
-    collectColourRules(s);
-    const QStringList comments = settingsfile::commentLines();
-    for (int i = 0; i < 3; ++i) s.setLine(474 + i, comments.value(i));
-}
-
-// The tool-bar switch: none, small, large, none; with both shown it does nothing.
-void TAsetukset::SpeedButton1Click() {
-    TMainForm* m = MainForm;
-    const bool small = m->smallToolBarShown(), large = !m->Panel2->isHidden();
-    if (!small && !large) {
-        m->setSmallToolBarShown(true);
-        m->Panel2->hide();
-        Label1->setText(QStringLiteral("Pieni työkalupalkki"));
-    } else if (small && !large) {
-        m->Panel2->show();
-        m->setSmallToolBarShown(false);
-        Label1->setText(QStringLiteral("Suuri työkalupalkki"));
-    } else if (!small && large) {
-        m->setSmallToolBarShown(false);
-        m->Panel2->hide();
-        Label1->setText(QStringLiteral("ei työkalupalkkia"));
-    }
 }

@@ -2,6 +2,25 @@
 #include "platform/errors.h"
 #include "settings/tasetukset.h"
 
+// The tool-bar switch: none, small, large, none; with both shown it does nothing.
+void TAsetukset::SpeedButton1Click() {
+    TMainForm* m = MainForm;
+    const bool small = m->smallToolBarShown(), large = !m->Panel2->isHidden();
+    if (!small && !large) {
+        m->setSmallToolBarShown(true);
+        m->Panel2->hide();
+        Label1->setText(QStringLiteral("Pieni työkalupalkki"));
+    } else if (small && !large) {
+        m->Panel2->show();
+        m->setSmallToolBarShown(false);
+        Label1->setText(QStringLiteral("Suuri työkalupalkki"));
+    } else if (!small && large) {
+        m->setSmallToolBarShown(false);
+        m->Panel2->hide();
+        Label1->setText(QStringLiteral("ei työkalupalkkia"));
+    }
+}
+
 void TAsetukset::SpeedButton2Click() {
     if (!MainForm->Panel1->isHidden()) {
         clickIfEnabled(MainForm->BitBtn1, [] { MainForm->BitBtn1Click(); });
