@@ -59,7 +59,7 @@ TMerkit::TMerkit(QWidget* parent) : TForm(QStringLiteral("Merkit"), QStringLiter
     ListView1 = new QListWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     setUpPalette(this, ListView1, QSize(150, 172), 13);
-    ListView1->setGridSize(QSize(15, 17));
+    ListView1->setGridSize(QSize(15, 16));
     const QList<int> codes = characterCodes();
     const QStringList& entities = entityNames();
     for (int i = 0; i < codes.size() && i < entities.size(); ++i) {

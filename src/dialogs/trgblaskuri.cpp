@@ -48,6 +48,7 @@ TRGBlaskuri::TRGBlaskuri(QWidget* parent) : TForm(QStringLiteral("RGBlaskuri"), 
     v->addWidget(GroupBox1);
     v->addWidget(EnhPanel1);
     setFixedSize(257, 241);
+    centreOnScreen(this);
     setTabOrder(BitBtn1, ComboBox1);
     BitBtn1->setFocus();
     BitBtn1->installEventFilter(this);

@@ -14,7 +14,7 @@ TVarit::TVarit(QWidget* parent) : TForm(QStringLiteral("Varit"), QStringLiteral(
     ListView1 = new QListWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     setUpPalette(this, ListView1, QSize(155, 172), 11);
-    ListView1->setGridSize(QSize(74, 14));
+    ListView1->setGridSize(QSize(68, 14));
     ListView1->addItems(colourNames());
 }
 

@@ -57,48 +57,42 @@ void TMainForm::buildDialogEntries() {
     connectGuarded(ToolButton66, &QToolButton::clicked, this, &TMainForm::ToolButton66Click);
 }
 
-// The entity and colour buttons with their read-outs, at the right end of the tag bar.
+// The entity and colour buttons with their read-outs, at the end of the tag bar's second row.
 void TMainForm::buildTagBarPalettes() {
-    auto* row = new QWidget(Panel15);
-    row->setObjectName(QStringLiteral("PalettePanel"));
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(2);
-    auto dropDown = [row, h](const char* name, QMenu*& menu, const char* menuName, const QString& hint) {
-        auto* b = new QToolButton(row);
+    QToolBar* bar = ToolBar3Row2;
+    auto dropDown = [bar](const char* name, QMenu*& menu, const char* menuName, const QString& hint) {
+        auto* b = new QToolButton(bar);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
         b->setStatusTip(hint.section(QLatin1Char('|'), 1));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);  // the focus stays in the editor
         menu = new QMenu(b);
         menu->setObjectName(QLatin1String(menuName));
         b->setMenu(menu);
         b->setPopupMode(QToolButton::MenuButtonPopup);
         b->setFixedHeight(23);
-        h->addWidget(b);
+        bar->addWidget(b);
         return b;
     };
     ToolButton49 = dropDown("ToolButton49", PopupMenu8, "PopupMenu8", QStringLiteral("Lisää entiteetti|Lisää entiteetti"));
     ToolButton49->setText(QStringLiteral("ä"));
-    Panel18 = new QLabel(row);
+    Panel18 = new QLabel(bar);
     Panel18->setObjectName(QStringLiteral("Panel18"));
     Panel18->setFixedWidth(14);
     Panel18->setBuddy(ToolButton49);  // "&&" shows one ampersand
-    h->addWidget(Panel18);
+    bar->addWidget(Panel18);
     ToolButton66 = dropDown("ToolButton66", PopupMenu10, "PopupMenu10", QStringLiteral("Lisää väri|Lisää väri"));
-    Panel23 = new QWidget(row);
+    ToolButton66->setText(QStringLiteral("#"));
+    Panel23 = new QWidget(bar);
     Panel23->setObjectName(QStringLiteral("Panel23"));
     Panel23->setFixedWidth(100);
+    auto* h = new QHBoxLayout(Panel23);
+    h->setContentsMargins(2, 0, 0, 0);
     Label147 = new QLabel(Panel23);
     Label147->setObjectName(QStringLiteral("Label147"));
-    (new QHBoxLayout(Panel23))->addWidget(Label147);
-    h->addWidget(Panel23);
-    // The tag bar carries them when it exists; else they stand where the bar would hold them.
-    if (auto* bar = Panel15->findChild<QToolBar*>(QStringLiteral("ToolBar3"))) {
-        bar->addWidget(row);
-        return;
-    }
-    row->adjustSize();
-    row->move(kEntityPaletteLeft - 40, 2);
+    h->addWidget(Label147);
+    bar->addWidget(Panel23);
 }
 
 void TMainForm::InsertDialogText(const QString& text) {
