@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QScrollBar>
 #include <QFile>
 #include <csignal>
 #include <sys/resource.h>
@@ -295,4 +296,17 @@ TEST_F(Pages, CloseQueryKeepsTheWindowWhenAnUntitledSaveIsCancelled) {
     EXPECT_FALSE(M()->close());
     EXPECT_TRUE(M()->Pages[0].Modified);
     M()->Pages[0].Modified = false;
+}
+
+TEST_F(Pages, SwitchRestoresTheTopLineInWrappedLines) {
+    M()->resize(800, 550);
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) lines << QString(i % 3 == 0 ? 400 : 10, QChar('a' + i % 26));
+    M()->ColorMemo1->setLines(lines);
+    processEvents();
+    M()->PageTopLine[0] = 120;
+    M()->FileNewClick();
+    M()->TabSet1->setTabIndex(0);
+    processEvents();
+    EXPECT_EQ(M()->ColorMemo1->firstVisibleLine(), 120);
 }

@@ -232,7 +232,7 @@ void TMainForm::TabSet1Click() {
     RichEdit1->setLines(*Pages[n].Content);
     ColorMemo1->setText(RichEdit1->text());
     ColorMemo1->setSelStart(PageCaretPos[n]);
-    ColorMemo1->verticalScrollBar()->setValue(PageTopLine[n]);
+    ColorMemo1->scrollToVisualLine(PageTopLine[n]);
 }
 
 void TMainForm::Seuraava1Click() {

@@ -171,8 +171,10 @@ int TMemo::firstVisibleLine() const {
     // The piece of the top block at the viewport's upper edge.
     const qreal y = -blockBoundingGeometry(laidOut(top)).translated(contentOffset()).top();
     const QTextLayout* l = top.layout();
+    // The scroll bar puts a piece's top at the document margin below the viewport's edge.
+    const qreal edge = y + document()->documentMargin() + 0.5;
     int piece = 0;
-    while (piece + 1 < l->lineCount() && l->lineAt(piece + 1).y() <= y + 0.5) ++piece;
+    while (piece + 1 < l->lineCount() && l->lineAt(piece + 1).y() <= edge) ++piece;
     return top.firstLineNumber() + piece;
 }
 
