@@ -298,7 +298,7 @@ TEST_F(Settings, FileManagerAndBrowserLinesGoToTheirComponentsAndBack) {
     EXPECT_EQ(imageIndex(MainForm->Esikatseleselaimessa1), 19);
     EXPECT_EQ(MainForm->FilterComboBox1->currentIndex(), 1);
     EXPECT_EQ(MainForm->TreeSelectedFolder(), folder);
-    EXPECT_EQ(static_cast<QFileSystemModel*>(MainForm->List->model())->nameFilters(), QStringList{"*.txt"});
+    EXPECT_EQ(MainForm->List->mask(), "*.txt");
     save();
     const QStringList expected = {"0", "180", "200"};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(fileLine(25 + i), expected[i]) << 25 + i;

@@ -77,6 +77,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     buildTemplates();
     buildPreviewPage();
     buildLayout();
+    buildFileManager();
     buildSearch();
     buildPrinting();
     buildWizardEntries();

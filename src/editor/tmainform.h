@@ -23,6 +23,7 @@
 #include "platform/memo.h"
 #include "platform/pagecontrol.h"
 #include "platform/prompts.h"
+#include "platform/shellcontrols.h"
 #include "platform/splitter.h"
 #include "platform/stringgrid.h"
 #include "platform/tabset.h"
@@ -364,7 +365,7 @@ public:
     // ---- Window layout
     QWidget* Panel3 = nullptr;  // folder part of the file manager
     QWidget* Panel5 = nullptr;  // path strip
-    QComboBox* Combo = nullptr;
+    SystemComboBox* Combo = nullptr;
     TSplitter* Splitter2 = nullptr;
     QWidget* Panel4 = nullptr;  // filter, buttons and file list
     QWidget* Panel6 = nullptr;  // filter strip
@@ -385,6 +386,63 @@ private:
     int splitter1Left() const;
     int panel7Top() const;
     void fitPathBoxes();
+public:
+
+    // ---- File manager
+    SystemTreeView* Tree = nullptr;
+    QWidget* Panel34 = nullptr;          // button strip
+    QToolButton* SpeedButton16 = nullptr;  // Explorer mode on
+    QToolButton* SpeedButton21 = nullptr;  // Explorer mode off
+    QToolBar* ToolBar5 = nullptr;
+    QToolButton* ToolButton72 = nullptr;  // folder above
+    QToolBar* ToolBar4 = nullptr;         // Explorer mode only
+    QToolButton* ToolButton68 = nullptr;  // new folder
+    QToolButton* ToolButton69 = nullptr;  // next view style
+    QToolButton* ToolButton70 = nullptr;  // refresh
+    QMenu* PopupMenu14 = nullptr;         // view styles
+    QAction* Suuretkuvakkeet1 = nullptr;
+    QAction* Pienetkuvakkeet1 = nullptr;
+    QAction* Luettelo1 = nullptr;
+    QAction* Tiedot1 = nullptr;
+    SystemListView* List = nullptr;
+    QMenu* PopupMenu1 = nullptr;  // the file list's open commands
+    QAction* Avaa1 = nullptr;
+    QAction* Avaauudellasivulla1 = nullptr;
+    QAction* Avaasivulla1 = nullptr;
+    QAction* Avaaselaimessa1 = nullptr;
+    // Read and set by the settings load and "Tallenna".
+    QString TreeSelectedFolder() const;
+    void SetTreeSelectedFolder(const QString& path);
+    void SetListMask(const QString& mask);
+    // The selected file's full path, "" when none is selected.
+    QString ListSelectedFile() const;
+public slots:
+    void FilterComboBox1Change();
+    void ListDblClick();
+    void Avaa1Click();
+    void Avaauudellasivulla1Click();
+    void Avaasivulla1Click();
+    void Avaaselaimessa1Click();
+    void SpeedButton16Click();
+    void SpeedButton21Click();
+    void ToolButton72Click();
+    void ToolButton68Click();
+    void ToolButton69Click();
+    void Suuretkuvakkeet1Click();
+    void Pienetkuvakkeet1Click();
+    void Luettelo1Click();
+    void Tiedot1Click();
+    void ToolButton70Click();
+private:
+    void buildFileManager();  // tmainform_filemanager.cpp
+    void buildFileManagerBar();
+    void buildFileManagerMenus();
+    void connectFileManagerHandlers();
+    void setExplorerMode(bool on);
+    void checkViewStyle(QAction* item, SystemListView::ViewStyle style);
+    void rememberChosenFile(const QString& path);
+    void previewChosenFile(const QString& path, const QString& ext);
+    void finishListDblClick();
 public:
 
     // ---- Search, printing and the about box
@@ -482,11 +540,6 @@ public:
     QAction* Tyhjalue41 = nullptr;
     QAction* Tyhjalue51 = nullptr;
     QAction* Projektipuu1 = nullptr;  // "&Projekti-ikkuna", ticked by the program only
-    QTreeView* Tree = nullptr;        // the file manager's folder tree
-    QListView* List = nullptr;        // the file manager's file list
-    QString TreeSelectedFolder() const;
-    void SetTreeSelectedFolder(const QString& path);
-    void SetListMask(const QString& mask);
     // The small tool bar ToolBar2 with its panel Panel8, which is sized to it.
     bool smallToolBarShown() const;
     void setSmallToolBarShown(bool on);

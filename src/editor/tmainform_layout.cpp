@@ -78,7 +78,7 @@ void TMainForm::buildFileManagerParts() {
     Panel5 = panel(Panel3, QStringLiteral("Panel5"));
     Panel5->setToolTip(QStringLiteral("Valitse asema"));
     Panel5->resize(Panel5->width(), 22);
-    Combo = new QComboBox(Panel5);
+    Combo = new SystemComboBox(Panel5);
     Combo->setObjectName(QStringLiteral("Combo"));
     setHint(Combo, QStringLiteral("Valitse polku|Valitse polku"));
     Combo->resize(225, 22);

@@ -1,8 +1,6 @@
-#include <QFileSystemModel>
 #include <QVBoxLayout>
 
 #include "editor/tmainform.h"
-#include "platform/eventhook.h"
 
 namespace {
 
@@ -12,16 +10,6 @@ QAction* sizeItem(QMenu* menu, const char* name, const QString& caption) {
     a->setCheckable(true);
     return a;
 }
-
-QFileSystemModel* fileModel(QObject* parent, QDir::Filters filters) {
-    auto* m = new QFileSystemModel(parent);
-    m->setFilter(filters);
-    m->setNameFilterDisables(false);
-    m->setRootPath(QStringLiteral("/"));
-    return m;
-}
-
-QFileSystemModel* modelOf(const QAbstractItemView* v) { return static_cast<QFileSystemModel*>(v->model()); }
 
 }  // namespace
 
@@ -46,51 +34,6 @@ void TMainForm::buildSettingsHandOff() {
     Projektipuu1->setObjectName(QStringLiteral("Projektipuu1"));
     Projektipuu1->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
     Projektipuu1->setCheckable(true);
-
-    Tree = new QTreeView(Panel3);
-    Tree->setObjectName(QStringLiteral("Tree"));
-    Tree->setModel(fileModel(Tree, QDir::AllDirs | QDir::NoDotAndDotDot));
-    Tree->setHeaderHidden(true);
-    for (int c = 1; c < 4; ++c) Tree->hideColumn(c);
-    List = new QListView(Panel4);
-    List->setObjectName(QStringLiteral("List"));
-    List->setModel(fileModel(List, QDir::Files));
-    connect(Tree->selectionModel(), &QItemSelectionModel::currentChanged, List, [this](const QModelIndex& i) {
-        List->setRootIndex(modelOf(List)->index(modelOf(Tree)->filePath(i)));
-    });
-    // The tree fills its part below the path strip, the list its part below the filter strip.
-    onEvent(Panel3, QEvent::Resize, this, [this] {
-        Tree->setGeometry(0, Panel5->height(), Panel3->width(), qMax(0, Panel3->height() - Panel5->height()));
-    });
-    onEvent(Panel4, QEvent::Resize, this, [this] {
-        List->setGeometry(0, Panel6->height(), Panel4->width(), qMax(0, Panel4->height() - Panel6->height()));
-    });
-    const char* const filters[][2] = {
-        {"HTML-dokumentit (*.htm) (*.html)", "*.htm*"}, {"TXT-tiedostot (*.txt)", "*.txt"},
-        {"DOC-tiedostot (*.doc)", "*.doc"},           {"DAT-tiedostot (*.dat)", "*.dat"},
-        {"ASP-tiedostot (*.asp)", "*.asp"},           {"JAVA-tiedosto (*.java)", "*.java"},
-        {"Kaikki tiedostot (*.*)", "*.*"}};
-    for (const auto& f : filters) FilterComboBox1->addItem(QString::fromLatin1(f[0]), QString::fromLatin1(f[1]));
-}
-
-QString TMainForm::TreeSelectedFolder() const {
-    const QModelIndex i = Tree->currentIndex();
-    return i.isValid() ? modelOf(Tree)->filePath(i) : QString();
-}
-
-// A folder that does not exist selects nothing new.
-void TMainForm::SetTreeSelectedFolder(const QString& path) {
-    const QModelIndex i = modelOf(Tree)->index(path);
-    if (!i.isValid()) return;
-    Tree->setCurrentIndex(i);
-    Tree->scrollTo(i);
-}
-
-// The platform's "*.*" matches every name, also one without a dot.
-void TMainForm::SetListMask(const QString& mask) {
-    if (mask.isEmpty()) return;
-    const QString m = mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
-    modelOf(List)->setNameFilters({m});
 }
 
 bool TMainForm::smallToolBarShown() const { return !ToolBar2->isHidden() && !Panel8->isHidden(); }

@@ -1,19 +1,74 @@
 #include "platform/shellcontrols.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QEvent>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QListView>
+#include <QMenu>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QStackedLayout>
+#include <QStandardItemModel>
 
-SystemTreeView::SystemTreeView(QWidget* parent) : QTreeView(parent), m_model(new QFileSystemModel(this)) {
-    m_model->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot | QDir::Hidden);
-    m_model->setReadOnly(false);
-    m_model->setRootPath(QDir::rootPath());
-    setModel(m_model);
-    for (int c = 1; c < m_model->columnCount(); ++c) hideColumn(c);
+namespace {
+
+constexpr int kPathRole = Qt::UserRole + 1;
+constexpr int kHiddenExtensionRole = Qt::UserRole + 2;
+
+QFileSystemModel* folderModel(QObject* parent) {
+    auto* m = new QFileSystemModel(parent);
+    m->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot | QDir::Hidden);
+    m->setReadOnly(false);
+    m->setRootPath(QDir::rootPath());
+    return m;
+}
+
+QString sizeText(qint64 bytes) { return QString::number((bytes + 1023) / 1024) + QStringLiteral(" kt"); }
+
+QString attributesText(const QFileInfo& f) {
+    QString a;
+    if (!f.isWritable()) a += QLatin1Char('R');
+    if (f.isHidden()) a += QLatin1Char('H');
+    return a;
+}
+
+}  // namespace
+
+bool shellMaskMatches(const QString& mask, const QString& name) {
+    if (mask == QLatin1String("*.*") || mask == QLatin1String("*")) return true;
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(mask),
+                                QRegularExpression::CaseInsensitiveOption);
+    return re.match(name).hasMatch();
+}
+
+void ShellMenuChoice::buildShellMenu(QWidget* owner, const std::function<void()>& rename) {
+    m_shellMenu = new QMenu(owner);
+    m_shellMenu->setObjectName(QStringLiteral("ShellMenu"));
+    QObject::connect(m_shellMenu->addAction(QStringLiteral("Nimeä uudelleen")), &QAction::triggered, owner, rename);
+}
+
+SystemTreeView::SystemTreeView(QWidget* parent) : QTreeView(parent) {
+    useModel(folderModel(this));
     header()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    buildShellMenu(this, [this] { editSelected(); });
     connect(this, &QTreeView::clicked, this, [this](const QModelIndex& i) { emit folderClicked(m_model->filePath(i)); });
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (QMenu* m = contextMenu()) m->popup(viewport()->mapToGlobal(p));
+    });
+}
+
+void SystemTreeView::useModel(QFileSystemModel* model) {
+    QItemSelectionModel* oldSelection = selectionModel();
+    m_model = model;
+    setModel(m_model);
+    delete oldSelection;
+    for (int c = 1; c < m_model->columnCount(); ++c) hideColumn(c);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i) { emit folderChanged(m_model->filePath(i)); });
 }
@@ -42,13 +97,34 @@ QString SystemTreeView::newFolder(const QString& name) {
     return m_model->filePath(made);
 }
 
+void SystemTreeView::setNamesReadOnly(bool on) {
+    m_namesReadOnly = on;
+    setEditTriggers(on ? QAbstractItemView::NoEditTriggers
+                       : QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+}
+
+void SystemTreeView::editSelected() {
+    if (currentIndex().isValid()) edit(currentIndex());
+}
+
+void SystemTreeView::rebuild() {
+    const QString folder = selectedFolder();
+    const bool open = currentIndex().isValid() && isExpanded(currentIndex());
+    QFileSystemModel* old = m_model;
+    useModel(folderModel(this));
+    old->deleteLater();
+    if (folder.isEmpty() || !setSelectedFolder(folder)) return;
+    if (open) expand(currentIndex());
+}
+
 SystemComboBox::SystemComboBox(QWidget* parent) : QComboBox(parent) {
-    connect(this, &QComboBox::activated, this, [this](int i) {
-        const QString path = itemData(i).toString();
-        setFolder(path);
-        if (m_tree) m_tree->setSelectedFolder(path);
-        emit folderChosen(path);
-    });
+    connect(this, &QComboBox::activated, this, [this](int i) { choose(itemData(i).toString()); });
+}
+
+void SystemComboBox::choose(const QString& path) {
+    setFolder(path);
+    if (m_tree) m_tree->setSelectedFolder(path);
+    emit folderChosen(path);
 }
 
 void SystemComboBox::setTree(SystemTreeView* tree) {
@@ -67,4 +143,187 @@ void SystemComboBox::setFolder(const QString& path) {
     clear();
     for (const QString& p : chain) addItem(p == QDir::rootPath() ? p : QFileInfo(p).fileName(), p);
     setCurrentIndex(count() - 1);
+}
+
+void SystemComboBox::goUp() {
+    QDir d(m_folder);
+    if (m_folder.isEmpty() || d.isRoot() || !d.cdUp()) return;
+    choose(d.absolutePath());
+}
+
+SystemListView::SystemListView(QWidget* parent)
+    : QWidget(parent), m_model(new QStandardItemModel(this)), m_selection(new QItemSelectionModel(m_model, this)),
+      m_details(new QTreeView(this)), m_icons(new QListView(this)) {
+    m_model->setHorizontalHeaderLabels({QStringLiteral("Nimi"), QStringLiteral("Koko"), QStringLiteral("Tyyppi"),
+                                        QStringLiteral("Muokattu"), QStringLiteral("Atribuutit")});
+    for (int c : {1, 4}) m_model->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* stack = new QStackedLayout(this);
+    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_details), static_cast<QAbstractItemView*>(m_icons)}) {
+        v->setModel(m_model);
+        v->setSelectionModel(m_selection);
+        v->setSelectionMode(QAbstractItemView::SingleSelection);
+        v->setContextMenuPolicy(Qt::CustomContextMenu);
+        v->viewport()->installEventFilter(this);
+        connect(v, &QWidget::customContextMenuRequested, this, [this, v](const QPoint& p) {
+            if (QMenu* m = contextMenu()) m->popup(v->viewport()->mapToGlobal(p));
+        });
+        stack->addWidget(v);
+    }
+    m_details->setRootIsDecorated(false);
+    m_details->setItemsExpandable(false);
+    m_details->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_details->setAlternatingRowColors(false);
+    m_details->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d8d8d8; }"));  // grid lines
+    buildShellMenu(this, [this] {
+        if (selectedRow() >= 0) currentView()->edit(m_model->index(selectedRow(), 0));
+    });
+    connect(m_model, &QStandardItemModel::itemChanged, this, &SystemListView::renamed);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &SystemListView::reread);
+    setNamesReadOnly(true);
+    setViewStyle(Details);
+}
+
+void SystemListView::setTree(SystemTreeView* tree) {
+    connect(tree, &SystemTreeView::folderChanged, this, &SystemListView::setFolder);
+}
+
+void SystemListView::setFolder(const QString& path) {
+    if (!m_watcher.directories().isEmpty()) m_watcher.removePaths(m_watcher.directories());
+    m_folder = path;
+    if (!path.isEmpty()) m_watcher.addPath(path);
+    fill();
+}
+
+void SystemListView::setMask(const QString& mask) {
+    m_mask = mask;
+    reread();
+}
+
+void SystemListView::reread() {
+    const QString keep = selectedFile();
+    fill();
+    if (!keep.isEmpty()) selectFile(keep);
+}
+
+void SystemListView::setShowExtensions(bool on) {
+    m_showExtensions = on;
+    reread();
+}
+
+// The platform's shell hides the extension of a file type it knows.
+QString SystemListView::captionOf(const QString& name) const {
+    const int dot = int(name.lastIndexOf(QLatin1Char('.')));
+    if (m_showExtensions || dot <= 0) return name;
+    static const QMimeDatabase db;
+    return db.mimeTypesForFileName(name).isEmpty() ? name : name.left(dot);
+}
+
+QList<QStandardItem*> SystemListView::rowFor(const QFileInfo& file) const {
+    static const QFileIconProvider icons;
+    static const QMimeDatabase db;
+    auto* name = new QStandardItem(icons.icon(file), captionOf(file.fileName()));
+    name->setData(file.absoluteFilePath(), kPathRole);
+    name->setData(file.fileName().mid(name->text().size()), kHiddenExtensionRole);
+    auto* size = new QStandardItem(sizeText(file.size()));
+    size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* type = new QStandardItem(db.mimeTypeForFile(file, QMimeDatabase::MatchExtension).comment());
+    auto* changed = new QStandardItem(file.lastModified().toString(QStringLiteral("d.M.yyyy H:mm")));
+    auto* attributes = new QStandardItem(attributesText(file));
+    attributes->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QStandardItem* i : {size, type, changed, attributes}) i->setEditable(false);
+    return {name, size, type, changed, attributes};
+}
+
+void SystemListView::fill() {
+    m_filling = true;
+    m_model->removeRows(0, m_model->rowCount());
+    const QDir dir(m_folder);
+    if (!m_folder.isEmpty() && dir.exists()) {
+        const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo& f : files)
+            if (shellMaskMatches(m_mask, f.fileName())) m_model->appendRow(rowFor(f));
+    }
+    m_filling = false;
+}
+
+// An edited caption renames the file; the hidden extension stays on. A name that cannot be
+// taken puts the old caption back.
+void SystemListView::renamed(QStandardItem* item) {
+    if (m_filling || item->column() != 0) return;
+    const QString oldPath = item->data(kPathRole).toString();
+    const QString newName = item->text() + item->data(kHiddenExtensionRole).toString();
+    const QString newPath = QDir(m_folder).filePath(newName);
+    if (newPath == oldPath) return;
+    if (item->text().isEmpty() || newName.contains(QLatin1Char('/')) || !QFile::rename(oldPath, newPath)) {
+        const QSignalBlocker block(m_model);
+        item->setText(captionOf(QFileInfo(oldPath).fileName()));
+        return;
+    }
+    const QSignalBlocker block(m_model);
+    item->setData(newPath, kPathRole);
+}
+
+int SystemListView::selectedRow() const {
+    const QModelIndexList rows = m_selection->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+QString SystemListView::selectedFile() const {
+    const int row = selectedRow();
+    return row < 0 ? QString() : m_model->item(row, 0)->data(kPathRole).toString();
+}
+
+QString SystemListView::selectedCaption() const {
+    const int row = selectedRow();
+    return row < 0 ? QString() : m_model->item(row, 0)->text();
+}
+
+bool SystemListView::selectFile(const QString& path) {
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        if (m_model->item(r, 0)->data(kPathRole).toString() != path) continue;
+        m_selection->setCurrentIndex(m_model->index(r, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return true;
+    }
+    return false;
+}
+
+void SystemListView::clearSelection() { m_selection->clear(); }
+
+QStringList SystemListView::captions() const {
+    QStringList out;
+    for (int r = 0; r < m_model->rowCount(); ++r) out << m_model->item(r, 0)->text();
+    return out;
+}
+
+void SystemListView::setViewStyle(ViewStyle style) {
+    m_style = style;
+    auto* stack = static_cast<QStackedLayout*>(layout());
+    stack->setCurrentWidget(style == Details ? static_cast<QWidget*>(m_details) : m_icons);
+    if (style == Details) return;
+    m_icons->setViewMode(style == LargeIcons ? QListView::IconMode : QListView::ListMode);
+    m_icons->setFlow(style == SmallIcons || style == LargeIcons ? QListView::LeftToRight : QListView::TopToBottom);
+    m_icons->setWrapping(true);
+    m_icons->setResizeMode(QListView::Adjust);
+    m_icons->setIconSize(style == LargeIcons ? QSize(32, 32) : QSize(16, 16));
+    m_icons->setMovement(QListView::Static);
+}
+
+QAbstractItemView* SystemListView::currentView() const {
+    if (m_style == Details) return m_details;
+    return m_icons;
+}
+
+void SystemListView::setNamesReadOnly(bool on) {
+    m_namesReadOnly = on;
+    const auto triggers = on ? QAbstractItemView::NoEditTriggers
+                             : QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed;
+    m_details->setEditTriggers(triggers);
+    m_icons->setEditTriggers(triggers);
+}
+
+bool SystemListView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == m_details->viewport() || watched == m_icons->viewport()))
+        emit DblClick();
+    return QWidget::eventFilter(watched, event);
 }

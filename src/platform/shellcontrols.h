@@ -1,11 +1,42 @@
 #pragma once
 #include <QComboBox>
+#include <QFileSystemWatcher>
+#include <QMenu>
+#include <QPointer>
 #include <QTreeView>
+#include <functional>
 
+class QFileInfo;
 class QFileSystemModel;
+class QListView;
+class QStandardItem;
+class QStandardItemModel;
+class QItemSelectionModel;
+
+// Whether a file name passes a shell mask ("*.htm*", "*.txt"): without regard to case, and "*.*"
+// passes every name, one without a dot too, as the platform's masks do.
+bool shellMaskMatches(const QString& mask, const QString& name);
+
+// Which menu a right click shows: the program's own pop-up menu or the shell's context menu.
+class ShellMenuChoice {
+public:
+    void setPopupMenu(QMenu* menu) { m_popup = menu; }
+    void setShellMenu(bool on) { m_shell = on; }
+    bool shellMenu() const { return m_shell; }
+    // The menu a right click shows now; nullptr when there is none.
+    QMenu* contextMenu() const { return m_shell ? m_shellMenu : m_popup.data(); }
+
+protected:
+    void buildShellMenu(QWidget* owner, const std::function<void()>& rename);
+
+private:
+    QPointer<QMenu> m_popup;
+    QMenu* m_shellMenu = nullptr;
+    bool m_shell = false;
+};
 
 // The shell's folder tree: the folders of the file system (files hidden), one of them selected.
-class SystemTreeView : public QTreeView {
+class SystemTreeView : public QTreeView, public ShellMenuChoice {
     Q_OBJECT
 public:
     explicit SystemTreeView(QWidget* parent = nullptr);
@@ -18,12 +49,22 @@ public:
     QString newFolder(const QString& name);
     QFileSystemModel* fileSystemModel() const { return m_model; }
 
+    // Read-only: names are not edited in place by the user.
+    void setNamesReadOnly(bool on);
+    bool namesReadOnly() const { return m_namesReadOnly; }
+    // Starts the in-place editing of the selected folder's name.
+    void editSelected();
+    // Reads the folders afresh, keeping the selected folder and whether it was open.
+    void rebuild();
+
 signals:
     void folderClicked(const QString& path);  // the user clicked a folder
     void folderChanged(const QString& path);  // the selection moved, by the user or the program
 
 private:
-    QFileSystemModel* m_model;
+    void useModel(QFileSystemModel* model);
+    QFileSystemModel* m_model = nullptr;
+    bool m_namesReadOnly = false;
 };
 
 // The shell's path combo box: the selected folder with the folders above it; choosing one moves the
@@ -35,11 +76,79 @@ public:
     void setTree(SystemTreeView* tree);
     QString folder() const { return m_folder; }
     void setFolder(const QString& path);
+    // To the folder above the current one; the linked tree follows. Nothing at the root.
+    void goUp();
 
 signals:
     void folderChosen(const QString& path);
 
 private:
+    void choose(const QString& path);
     QString m_folder;
     SystemTreeView* m_tree = nullptr;
+};
+
+// The shell's file list: the files of one folder that pass the mask, in one of four view styles.
+// Captions are shown as the platform's shell shows them: the extension of a known file type is
+// hidden unless extensions are shown.
+class SystemListView : public QWidget, public ShellMenuChoice {
+    Q_OBJECT
+public:
+    enum ViewStyle { LargeIcons, SmallIcons, List, Details };
+
+    explicit SystemListView(QWidget* parent = nullptr);
+
+    void setTree(SystemTreeView* tree);  // the list shows the tree's selected folder
+    QString folder() const { return m_folder; }
+    void setFolder(const QString& path);
+    QString mask() const { return m_mask; }
+    void setMask(const QString& mask);  // re-reads the folder
+    void reread();                      // keeps the selected file when it is still listed
+
+    void setShowExtensions(bool on);
+    bool showExtensions() const { return m_showExtensions; }
+
+    // The selected file's full path, "" when none is selected.
+    QString selectedFile() const;
+    // The selected file's caption as shown, "" when none is selected.
+    QString selectedCaption() const;
+    bool selectFile(const QString& path);  // false when it is not listed
+    void clearSelection();
+    QStringList captions() const;  // as listed, top to bottom
+
+    void setViewStyle(ViewStyle style);
+    ViewStyle viewStyle() const { return m_style; }
+    void setNamesReadOnly(bool on);
+    bool namesReadOnly() const { return m_namesReadOnly; }
+
+    QTreeView* detailsView() const { return m_details; }
+    QListView* iconView() const { return m_icons; }
+    QAbstractItemView* currentView() const;
+    QStandardItemModel* itemModel() const { return m_model; }
+
+signals:
+    // A double-click anywhere in the list, on a file or on empty space.
+    void DblClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fill();
+    QList<QStandardItem*> rowFor(const QFileInfo& file) const;
+    QString captionOf(const QString& name) const;
+    void renamed(QStandardItem* item);
+    int selectedRow() const;
+
+    QStandardItemModel* m_model;
+    QItemSelectionModel* m_selection;
+    QTreeView* m_details;
+    QListView* m_icons;
+    QFileSystemWatcher m_watcher;
+    QString m_folder;
+    QString m_mask = QStringLiteral("*.*");
+    ViewStyle m_style = Details;
+    bool m_showExtensions = false;
+    bool m_namesReadOnly = true;
+    bool m_filling = false;
 };
