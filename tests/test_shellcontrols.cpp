@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QListView>
+#include <QMenu>
+#include <QStandardItemModel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -69,4 +72,123 @@ TEST_F(ShellControls, ComboFollowsTheTreeAndMovesIt) {
     emit combo.activated(parent);
     EXPECT_EQ(tree.selectedFolder(), root + "/a");
     EXPECT_EQ(combo.folder(), root + "/a");
+}
+
+TEST(ShellMask, MatchesAsThePlatformDoes) {
+    struct Case {
+        const char* mask;
+        const char* name;
+        bool match;
+    };
+    const Case cases[] = {
+        {"*.*", "README", true},         {"*.*", "a.b", true},           {"*.htm*", "index.htm", true},
+        {"*.htm*", "INDEX.HTML", true},  {"*.htm*", "a.xhtml", false},   {"*.txt", "Muistio.TXT", true},
+        {"*.txt", "a.txt.bak", false},   {"*.java", "A.Java", true},     {"*.txt", "txt", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shellMaskMatches(c.mask, c.name), c.match) << c.mask << " " << c.name;
+}
+
+class FileList : public ShellControls {
+protected:
+    void SetUp() override {
+        ShellControls::SetUp();
+        for (const char* name : {"Index.htm", "kuva.jpg", "Muistio.TXT", "README", "x.htmlkopio"}) {
+            QFile f(root + "/a/" + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        list.setTree(&tree);
+        ASSERT_TRUE(tree.setSelectedFolder(root + "/a"));
+    }
+    SystemListView list;
+};
+
+TEST_F(FileList, ShowsTheFilesOfTheTreesFolderThatPassTheMask) {
+    EXPECT_EQ(list.folder(), root + "/a");
+    list.setShowExtensions(true);
+    // Folders are not listed; names keep their case.
+    EXPECT_EQ(list.captions(), QStringList({"Index.htm", "kuva.jpg", "Muistio.TXT", "README", "tiedosto.htm",
+                                            "x.htmlkopio"}));
+    list.setMask("*.htm*");
+    EXPECT_EQ(list.captions(), QStringList({"Index.htm", "tiedosto.htm", "x.htmlkopio"}));
+    list.setMask("*.TXT");
+    EXPECT_EQ(list.captions(), QStringList{"Muistio.TXT"});
+    // The shell hides the extension of a type it knows.
+    list.setShowExtensions(false);
+    list.setMask("*.*");
+    EXPECT_EQ(list.captions(), QStringList({"Index", "kuva", "Muistio", "README", "tiedosto", "x.htmlkopio"}));
+    QStringList headers;
+    for (int c = 0; c < list.itemModel()->columnCount(); ++c)
+        headers << list.itemModel()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headers, QStringList({"Nimi", "Koko", "Tyyppi", "Muokattu", "Atribuutit"}));
+}
+
+TEST_F(FileList, SelectedFileIsTheFullPathAndSurvivesARead) {
+    EXPECT_TRUE(list.selectedFile().isEmpty());
+    ASSERT_TRUE(list.selectFile(root + "/a/kuva.jpg"));
+    EXPECT_EQ(list.selectedFile(), root + "/a/kuva.jpg");
+    EXPECT_EQ(list.selectedCaption(), "kuva");
+    list.reread();
+    EXPECT_EQ(list.selectedFile(), root + "/a/kuva.jpg");
+    list.setMask("*.txt");
+    EXPECT_TRUE(list.selectedFile().isEmpty());
+    EXPECT_FALSE(list.selectFile(root + "/a/kuva.jpg"));
+    // Another folder lists its own files.
+    ASSERT_TRUE(tree.setSelectedFolder(root + "/a/b"));
+    EXPECT_TRUE(list.captions().isEmpty());
+}
+
+TEST_F(FileList, EditedCaptionRenamesTheFileKeepingTheHiddenExtension) {
+    QStandardItemModel* model = list.itemModel();
+    const int row = int(list.captions().indexOf("kuva"));
+    ASSERT_GE(row, 0);
+    model->item(row, 0)->setText("logo");
+    EXPECT_TRUE(QFile::exists(root + "/a/logo.jpg"));
+    EXPECT_FALSE(QFile::exists(root + "/a/kuva.jpg"));
+    list.selectFile(root + "/a/logo.jpg");
+    EXPECT_EQ(list.selectedFile(), root + "/a/logo.jpg");
+    // A name already taken is refused and the caption comes back.
+    const int other = int(list.captions().indexOf("Index"));
+    model->item(other, 0)->setText("tiedosto");
+    EXPECT_EQ(model->item(other, 0)->text(), "Index");
+    EXPECT_TRUE(QFile::exists(root + "/a/Index.htm"));
+}
+
+TEST_F(FileList, ViewStylesAndMenus) {
+    EXPECT_EQ(list.viewStyle(), SystemListView::Details);
+    EXPECT_EQ(list.currentView(), list.detailsView());
+    list.setViewStyle(SystemListView::LargeIcons);
+    EXPECT_EQ(list.currentView(), list.iconView());
+    EXPECT_EQ(list.iconView()->viewMode(), QListView::IconMode);
+    list.setViewStyle(SystemListView::List);
+    EXPECT_EQ(list.iconView()->viewMode(), QListView::ListMode);
+    // Both views show one selection.
+    list.selectFile(root + "/a/README");
+    EXPECT_EQ(list.iconView()->currentIndex().row(), list.captions().indexOf("README"));
+    QMenu own;
+    list.setPopupMenu(&own);
+    EXPECT_EQ(list.contextMenu(), &own);
+    list.setShellMenu(true);
+    ASSERT_NE(list.contextMenu(), nullptr);
+    EXPECT_NE(list.contextMenu(), &own);
+    EXPECT_EQ(list.detailsView()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    list.setNamesReadOnly(false);
+    EXPECT_NE(list.detailsView()->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(ShellControls, RebuildKeepsTheSelectedFolderOpenAndComboGoesUp) {
+    SystemComboBox combo;
+    combo.setTree(&tree);
+    ASSERT_TRUE(tree.setSelectedFolder(root + "/a"));
+    tree.expand(tree.currentIndex());
+    tree.rebuild();
+    EXPECT_EQ(tree.selectedFolder(), root + "/a");
+    EXPECT_TRUE(tree.isExpanded(tree.currentIndex()));
+    QDir(root).mkpath("a/uusi");  // a rebuilt tree knows folders made behind its back
+    EXPECT_TRUE(tree.setSelectedFolder(root + "/a/uusi"));
+    combo.goUp();
+    EXPECT_EQ(tree.selectedFolder(), root + "/a");
+    EXPECT_EQ(combo.folder(), root + "/a");
+    ASSERT_TRUE(tree.setSelectedFolder("/"));
+    combo.goUp();
+    EXPECT_EQ(tree.selectedFolder(), "/");
 }
