@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPrinter>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "editor/colourcoding.h"
 #include "editor/cursors.h"
@@ -189,36 +190,52 @@ void TMainForm::buildRegions() {
     BitBtn4->hide();
 }
 
-void TMainForm::buildToolBars() {
-    auto* l2 = new QVBoxLayout(Panel2);
-    l2->setContentsMargins(0, 0, 0, 0);
-    ToolBar1 = new QToolBar(Panel2);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    l2->addWidget(ToolBar1);
-    ToolButton1 = toolButton(ToolBar1, "ToolButton1", "Uusi|Uusi dokumentti", 0);
-    ToolButton1->setMenu(PopupMenu9);
-    ToolButton1->setPopupMode(QToolButton::MenuButtonPopup);
-    ToolButton2 = toolButton(ToolBar1, "ToolButton2", "Avaa|Avaa tiedosto", 1);
-    ToolButton3 = toolButton(ToolBar1, "ToolButton3", "Sulje|Sulje tiedosto", 2);
-    ToolButton4 = toolButton(ToolBar1, "ToolButton4", "Tallenna|Tallenna tiedosto", 3);
-    ToolButton17 = toolButton(ToolBar1, "ToolButton17", "Esikatsele selaimessa|Esikatsele valitsemassasi selaimessa", 9);
-    ToolButton17->setEnabled(false);
-    ToolButton19 = toolButton(ToolBar1, "ToolButton19", "Lopeta|Sulje ohjelma", 10);
+namespace {
 
-    auto* l8 = new QVBoxLayout(Panel8);
-    l8->setContentsMargins(0, 0, 0, 0);
-    ToolBar2 = new QToolBar(Panel8);
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    l8->addWidget(ToolBar2);
-    ToolButton20 = toolButton(ToolBar2, "ToolButton20", "Uusi|Uusi dokumentti", 0);
-    ToolButton20->setMenu(PopupMenu9);
-    ToolButton20->setPopupMode(QToolButton::MenuButtonPopup);
-    ToolButton21 = toolButton(ToolBar2, "ToolButton21", "Avaa|Avaa tiedosto", 1);
-    ToolButton22 = toolButton(ToolBar2, "ToolButton22", "Sulje|Sulje tiedosto", 2);
-    ToolButton23 = toolButton(ToolBar2, "ToolButton23", "Tallenna|Tallenna tiedosto", 3);
-    ToolButton36 = toolButton(ToolBar2, "ToolButton36", "Esikatsele selaimessa|Esikatsele valitsemassasi selaimessa", 4);
-    ToolButton36->setEnabled(false);
-    ToolButton38 = toolButton(ToolBar2, "ToolButton38", "Lopeta|Sulje ohjelma", 10);
+// The file commands' buttons, alike on both bars but for their names and the preview picture.
+struct FileButtons {
+    QToolButton *fresh, *open, *close, *save, *preview, *exit;
+};
+
+FileButtons fileButtons(QToolBar* bar, QMenu* newKinds, const int names[6], int previewImage) {
+    const auto name = [](int n) { return QStringLiteral("ToolButton%1").arg(n); };
+    FileButtons b;
+    b.fresh = toolButton(bar, name(names[0]), "Uusi|Uusi dokumentti", 0);
+    b.fresh->setMenu(newKinds);
+    b.fresh->setPopupMode(QToolButton::MenuButtonPopup);
+    b.open = toolButton(bar, name(names[1]), "Avaa|Avaa tiedosto", 1);
+    b.close = toolButton(bar, name(names[2]), "Sulje|Sulje tiedosto", 2);
+    b.save = toolButton(bar, name(names[3]), "Tallenna|Tallenna tiedosto", 3);
+    b.preview = toolButton(bar, name(names[4]), "Esikatsele selaimessa|Esikatsele valitsemassasi selaimessa",
+                           previewImage);
+    b.preview->setEnabled(false);
+    b.exit = toolButton(bar, name(names[5]), "Lopeta|Sulje ohjelma", 10);
+    return b;
+}
+
+QToolBar* barIn(QWidget* panel, const QString& name) {
+    auto* l = new QVBoxLayout(panel);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(panel);
+    bar->setObjectName(name);
+    l->addWidget(bar);
+    return bar;
+}
+
+}  // namespace
+
+void TMainForm::buildToolBars() {
+    ToolBar1 = barIn(Panel2, QStringLiteral("ToolBar1"));
+    const int large[6] = {1, 2, 3, 4, 17, 19};
+    const FileButtons l = fileButtons(ToolBar1, PopupMenu9, large, 9);
+    std::tie(ToolButton1, ToolButton2, ToolButton3, ToolButton4, ToolButton17, ToolButton19) =
+        std::tie(l.fresh, l.open, l.close, l.save, l.preview, l.exit);
+
+    ToolBar2 = barIn(Panel8, QStringLiteral("ToolBar2"));
+    const int small[6] = {20, 21, 22, 23, 36, 38};
+    const FileButtons s = fileButtons(ToolBar2, PopupMenu9, small, 4);
+    std::tie(ToolButton20, ToolButton21, ToolButton22, ToolButton23, ToolButton36, ToolButton38) =
+        std::tie(s.fresh, s.open, s.close, s.save, s.preview, s.exit);
     Button1 = new QPushButton(QStringLiteral("sv"), ToolBar2);
     Button1->setObjectName(QStringLiteral("Button1"));
     // Hidden but enabled: a tool bar disables the widget of a hidden action, and the hand-over clicks it.

@@ -13,6 +13,14 @@ QPushButton* button(QWidget* parent, QVBoxLayout* column, const QString& caption
     return b;
 }
 
+// The options the dialogs show; the program reads none of them.
+void addOptions(QDialog* d, QVBoxLayout* column, QCheckBox*& wholeWord, QCheckBox*& matchCase) {
+    wholeWord = new QCheckBox(QStringLiteral("Match &whole word only"), d);
+    matchCase = new QCheckBox(QStringLiteral("Match &case"), d);
+    column->addWidget(wholeWord);
+    column->addWidget(matchCase);
+}
+
 void showModeless(QDialog* d) {
     d->show();
     d->raise();
@@ -30,10 +38,7 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
     FindEdit = new TEdit(this);
     form->addRow(QStringLiteral("Fi&nd what:"), FindEdit);
     left->addLayout(form);
-    WholeWord = new QCheckBox(QStringLiteral("Match &whole word only"), this);
-    MatchCase = new QCheckBox(QStringLiteral("Match &case"), this);
-    left->addWidget(WholeWord);
-    left->addWidget(MatchCase);
+    addOptions(this, left, WholeWord, MatchCase);
     row->addLayout(left);
     auto* buttons = new QVBoxLayout;
     FindNextButton = button(this, buttons, QStringLiteral("&Find Next"));
@@ -58,10 +63,7 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("Fi&nd what:"), FindEdit);
     form->addRow(QStringLiteral("Re&place with:"), ReplaceEdit);
     left->addLayout(form);
-    WholeWord = new QCheckBox(QStringLiteral("Match &whole word only"), this);
-    MatchCase = new QCheckBox(QStringLiteral("Match &case"), this);
-    left->addWidget(WholeWord);
-    left->addWidget(MatchCase);
+    addOptions(this, left, WholeWord, MatchCase);
     row->addLayout(left);
     auto* buttons = new QVBoxLayout;
     FindNextButton = button(this, buttons, QStringLiteral("&Find Next"));

@@ -53,11 +53,8 @@ TSivuvelho_sivu1::TSivuvelho_sivu1(QWidget* parent)
     v->addWidget(pathBox);
 
     Button3 = f.left;
-    Button3->setObjectName(QStringLiteral("Button3"));
     Button2 = f.middle;
-    Button2->setObjectName(QStringLiteral("Button2"));
     Button1 = f.right;
-    Button1->setObjectName(QStringLiteral("Button1"));
 
     connectGuarded(SpeedButton9, &QToolButton::clicked, this, &TSivuvelho_sivu1::SpeedButton9Click);
     connectGuarded(Button3, &QPushButton::clicked, this, &TSivuvelho_sivu1::Button3Click);

@@ -65,11 +65,8 @@ TSivuvelho_sivu2::TSivuvelho_sivu2(QWidget* parent)
     (new QVBoxLayout(f.area))->addWidget(box);
 
     Button3 = f.left;
-    Button3->setObjectName(QStringLiteral("Button3"));
     Button2 = f.middle;
-    Button2->setObjectName(QStringLiteral("Button2"));
     Button1 = f.right;
-    Button1->setObjectName(QStringLiteral("Button1"));
     connectGuarded(Button3, &QPushButton::clicked, this, &TSivuvelho_sivu2::Button3Click);
     connectGuarded(Button2, &QPushButton::clicked, this, &TSivuvelho_sivu2::Button2Click);
     connectGuarded(Button1, &QPushButton::clicked, this, &TSivuvelho_sivu2::Button1Click);

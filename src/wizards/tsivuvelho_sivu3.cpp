@@ -53,11 +53,8 @@ TSivuvelho_sivu3::TSivuvelho_sivu3(QWidget* parent)
     h->addWidget(buildChoices(f.area));
 
     Button3 = f.left;
-    Button3->setObjectName(QStringLiteral("Button3"));
     Button2 = f.middle;
-    Button2->setObjectName(QStringLiteral("Button2"));
     Button1 = f.right;
-    Button1->setObjectName(QStringLiteral("Button1"));
     connectGuarded(Button6, &QPushButton::clicked, this, &TSivuvelho_sivu3::Button6Click);
     connectGuarded(Button5, &QPushButton::clicked, this, &TSivuvelho_sivu3::Button5Click);
     connectGuardedFn(ComboBox1, &QComboBox::editTextChanged, this, [this] { ComboBox1Change(); });

@@ -68,11 +68,8 @@ TSivuvelho_sivu4::TSivuvelho_sivu4(QWidget* parent)
     h->addWidget(buildTexts(f.area), 1);
 
     Button3 = f.left;
-    Button3->setObjectName(QStringLiteral("Button3"));
     Button2 = f.middle;
-    Button2->setObjectName(QStringLiteral("Button2"));
     Button1 = f.right;
-    Button1->setObjectName(QStringLiteral("Button1"));
     connectGuarded(SpeedButton1, &QToolButton::clicked, this, &TSivuvelho_sivu4::SpeedButton1Click);
     connectGuarded(SpeedButton2, &QToolButton::clicked, this, &TSivuvelho_sivu4::SpeedButton2Click);
     connectGuarded(SpeedButton3, &QToolButton::clicked, this, &TSivuvelho_sivu4::SpeedButton3Click);

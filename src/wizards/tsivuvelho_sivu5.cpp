@@ -42,11 +42,8 @@ TSivuvelho_sivu5::TSivuvelho_sivu5(QWidget* parent)
     (new QVBoxLayout(f.area))->addWidget(box);
 
     Button3 = f.left;
-    Button3->setObjectName(QStringLiteral("Button3"));
     Button2 = f.middle;
-    Button2->setObjectName(QStringLiteral("Button2"));
     Button1 = f.right;
-    Button1->setObjectName(QStringLiteral("Button1"));
     connectGuarded(Button3, &QPushButton::clicked, this, &TSivuvelho_sivu5::Button3Click);
     connectGuarded(Button2, &QPushButton::clicked, this, &TSivuvelho_sivu5::Button2Click);
     connectGuarded(Button1, &QPushButton::clicked, this, &TSivuvelho_sivu5::Button1Click);

@@ -59,6 +59,10 @@ WizardFrame buildWizardFrame(QWidget* form, const QString& instruction, const QS
     f.left = barButton(form, QStringLiteral("&Edellinen"), QStringLiteral("Edellinen"));
     f.middle = barButton(form, middleCaption, middleHint);
     f.right = barButton(form, QStringLiteral("&Sulje"), QStringLiteral("Sulje"));
+    // The names the site-wizard pages give them; the start page renames its own.
+    f.left->setObjectName(QStringLiteral("Button3"));
+    f.middle->setObjectName(QStringLiteral("Button2"));
+    f.right->setObjectName(QStringLiteral("Button1"));
     for (QPushButton* b : {f.left, f.middle, f.right}) bar->addWidget(b);
     right->addLayout(bar);
     return f;
