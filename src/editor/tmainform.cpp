@@ -84,6 +84,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     buildWizardEntries();
     buildSettingsHandOff();
     buildDialogEntries();
+    buildInsertMenu();  // after the size menus of the settings hand-off
     connectHandlers();
     FormCreate();
 }

@@ -522,6 +522,43 @@ private:
     void placePalette(QWidget* palette, int left);
 public:
 
+    // ---- Lines, spacers and the insert menu
+    QToolButton* ToolButton57 = nullptr;  // line, its sizes in PopupMenu6
+    QToolButton* ToolButton59 = nullptr;  // spacer, its sizes in PopupMenu7
+    QMenu* PvmKlo1 = nullptr;             // "&Päivämäärä/aika" of "&Lisää"
+    QAction* klo1 = nullptr;
+    QAction* pvm1 = nullptr;
+    QAction* pvmklo2 = nullptr;
+    QAction* Tuvarologo1 = nullptr;
+public slots:
+    void Viiva11Click();
+    void Viiva21Click();
+    void Viiva31Click();
+    void Viiva41Click();
+    void Viiva51Click();
+    void Tyhjalue11Click();
+    void Tyhjalue21Click();
+    void Tyhjalue31Click();
+    void Tyhjalue41Click();
+    void Tyhjalue51Click();
+    void ToolButton57Click();
+    void ToolButton59Click();
+    void PvmKlo1Click();
+    void klo1Click();
+    void pvm1Click();
+    void pvmklo2Click();
+    void Tuvarologo1Click();
+private:
+    void buildInsertMenu();  // tmainform_insert.cpp
+    void buildLineAndSpacerButtons();
+    void connectInsertMenu();
+    void chooseSize(QMenu* menu, QAction* item);
+    void chooseLine(QAction* item);
+    void chooseSpacer(QAction* item);
+    void insertAfterSelection(const QString& element);
+    void replaceSelection(const QString& text);
+public:
+
     // ---- Settings hand-off
     // Components the settings load drives and "Tallenna" reads (tmainform_settings.cpp).
     Prompt FontDialog1;       // the editor's font; its colour in .color

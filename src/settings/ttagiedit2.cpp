@@ -2,10 +2,21 @@
 
 #include <QVBoxLayout>
 
+#include "platform/convert.h"
+#include "platform/errors.h"
+#include "platform/eventhook.h"
+#include "settings/settingslines.h"
+#include "settings/tageditparts.h"
+#include "settings/tasetukset.h"
+#include "settings/ttagiedit.h"
+
 TTagiedit2* Tagiedit2 = nullptr;
 
 TTagiedit2::TTagiedit2(QWidget* parent) : TForm(QStringLiteral("Tagiedit2"), QStringLiteral("Tagieditori"), parent) {
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildFields();
+    resize(443, 241);
+    connectHandlers();
 }
 
 namespace {
@@ -17,7 +28,6 @@ W* named(W* w, const QString& name) {
 }  // namespace
 
 void TTagiedit2::buildFields() {
-    resize(443, 241);
     GroupBox1 = named(new QGroupBox(QStringLiteral("GroupBox1"), this), QStringLiteral("GroupBox1"));
     Label2 = named(new QLabel(QStringLiteral("Laajempi tagipari"), GroupBox1), QStringLiteral("Label2"));
     Edit1 = named(new TEdit(QStringLiteral("Edit1"), GroupBox1), QStringLiteral("Edit1"));
@@ -32,6 +42,63 @@ void TTagiedit2::buildFields() {
     for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Label3),
                        static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label1)})
         box->addWidget(w);
+    Memo1 = tagedit::logMemo(this, QStringLiteral("Memo1"), true);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 0);
     layout->addWidget(GroupBox1);
+    layout->addWidget(Memo1, 1);
+    tagedit::bottomStrip(this, layout, SpeedButton9, SpeedButton5, SpeedButton8);
 }
+
+void TTagiedit2::connectHandlers() {
+    onEvent(this, QEvent::WindowActivate, this, [this] { FormActivate(); });
+    tagedit::onKeyDown(Edit1, this, [this](int key, Qt::KeyboardModifiers shift) { Edit1KeyDown(key, shift); });
+    tagedit::onKeyDown(Edit2, this, [this](int key, Qt::KeyboardModifiers shift) { Edit2KeyDown(key, shift); });
+    connectGuarded(SpeedButton8, &QToolButton::clicked, this, &TTagiedit2::SpeedButton8Click);
+    connectGuarded(SpeedButton5, &QToolButton::clicked, this, &TTagiedit2::SpeedButton5Click);
+    connectGuarded(SpeedButton9, &QToolButton::clicked, this, &TTagiedit2::SpeedButton9Click);
+}
+
+void TTagiedit2::showEvent(QShowEvent* e) {
+    TForm::showEvent(e);
+    tagedit::centreOnScreen(this);
+}
+
+void TTagiedit2::FormActivate() {
+    tagedit::placeCaret(Edit1, Edit4->text());
+    Label1->setText(tagedit::caretText(Edit1));
+}
+
+void TTagiedit2::Edit1KeyDown(int Key, Qt::KeyboardModifiers) {
+    if (tagedit::isEnter(Key)) store(Edit1, 1);
+}
+
+void TTagiedit2::Edit2KeyDown(int Key, Qt::KeyboardModifiers) {
+    if (tagedit::isEnter(Key)) store(Edit2, 3);
+}
+
+// The library grid keeps its names and flags; the library reads the refreshed copy.
+void TTagiedit2::store(TEdit* edit, int first) {
+    const int p = convert::strToInt(Edit3->text());
+    SettingsLines s = Asetukset->settingsLines();
+    s.setLine(p + first, edit->text());
+    s.setLine(p + first + 1, tagedit::caretOffset(edit));
+    Asetukset->setSettingsLines(s);
+    Tagiedit->Memo1->setLines(s.lines());
+    tagedit::appendLine(Memo1, edit->text());
+    Label1->setText(tagedit::caretText(edit));
+}
+
+void TTagiedit2::SpeedButton8Click() {
+    Tagiedit->Memo1->setLines(Asetukset->Memo1->lines());
+    settingsfile::write(Asetukset->SettingsPath, SettingsLines(Tagiedit->Memo1->lines()));
+    close();
+}
+
+// Closed first: a file that cannot be read is reported with the editor already gone.
+void TTagiedit2::SpeedButton5Click() {
+    close();
+    Tagiedit->Memo1->setLines(settingsfile::read(Asetukset->SettingsPath).lines());
+}
+
+void TTagiedit2::SpeedButton9Click() { close(); }

@@ -1,10 +1,13 @@
 #pragma once
 #include <QGroupBox>
 #include <QLabel>
+#include <QToolButton>
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/memo.h"
 
+// The library tag editor: edits the wide and the narrow form of one library tag.
 class TTagiedit2 : public TForm {
     Q_OBJECT
 public:
@@ -19,9 +22,28 @@ public:
     TEdit* Edit3 = nullptr;          // hidden: the settings line before the row's four lines
     TEdit* Edit4 = nullptr;          // hidden: the caret position in the wide form
     QLabel* Label1 = nullptr;        // the caret display
+    TMemo* Memo1 = nullptr;          // every stored text, one a line
+
+    QToolButton* SpeedButton9 = nullptr;  // "Sulje"
+    QToolButton* SpeedButton5 = nullptr;  // "Avaa talletetut tagit"
+    QToolButton* SpeedButton8 = nullptr;  // "Tallenna nykyiset tagit"
+
+public slots:
+    void FormActivate();
+    void Edit1KeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void Edit2KeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void SpeedButton8Click();
+    void SpeedButton5Click();
+    void SpeedButton9Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     void buildFields();
+    void connectHandlers();
+    // Text and offset of the form edited in edit into lines first and first + 1 after Edit3's line.
+    void store(TEdit* edit, int first);
 };
 
 extern TTagiedit2* Tagiedit2;

@@ -1,0 +1,101 @@
+#include "settings/tageditparts.h"
+
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "platform/convert.h"
+#include "platform/errors.h"
+
+namespace tagedit {
+
+QString caretText(const TEdit* edit) {
+    return QStringLiteral("Kursorin paikka:") + QString::number(edit->cursorPosition());
+}
+
+QString caretOffset(const TEdit* edit) { return QString::number(edit->text().size() - edit->cursorPosition()); }
+
+void placeCaret(TEdit* edit, const QString& position) {
+    const int pos = convert::strToInt(position);
+    edit->deselect();
+    edit->setCursorPosition(pos);
+}
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+TMemo* logMemo(QWidget* parent, const QString& name, bool readOnly) {
+    auto* m = new TMemo(parent);
+    m->setObjectName(name);
+    m->setReadOnly(readOnly);
+    m->setFocusPolicy(Qt::ClickFocus);
+    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return m;
+}
+
+void appendLine(TMemo* log, const QString& text) {
+    QStringList lines = log->lines();
+    lines << text;
+    log->setLines(lines);
+}
+
+namespace {
+QToolButton* stripButton(QWidget* strip, const char* name, int left, const QString& face, const QString& hint) {
+    auto* b = new QToolButton(strip);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(left, 2, 25, 25);
+    b->setText(face);
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+class KeyDownHook : public QObject {
+public:
+    KeyDownHook(QObject* target, QObject* context, std::function<void(int, Qt::KeyboardModifiers)> f)
+        : QObject(context), m_target(target), m_f(std::move(f)) {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_target && event->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            runGuarded([&] { m_f(k->key(), k->modifiers()); });
+        }
+        return false;
+    }
+
+private:
+    QObject* m_target;
+    std::function<void(int, Qt::KeyboardModifiers)> m_f;
+};
+}  // namespace
+
+QWidget* bottomStrip(QWidget* parent, QBoxLayout* layout, QToolButton*& close, QToolButton*& open,
+                     QToolButton*& save) {
+    auto* strip = new QWidget(parent);
+    strip->setFixedHeight(29);
+    strip->setAttribute(Qt::WA_StyledBackground);
+    strip->setStyleSheet(
+        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 navy, stop:1 silver);"));
+    close = stripButton(strip, "SpeedButton9", 2, QStringLiteral("X"), QStringLiteral("Sulje"));
+    open = stripButton(strip, "SpeedButton5", 28, QStringLiteral("A"), QStringLiteral("Avaa talletetut tagit"));
+    save = stripButton(strip, "SpeedButton8", 54, QStringLiteral("T"), QStringLiteral("Tallenna nykyiset tagit"));
+    layout->addWidget(strip);
+    return strip;
+}
+
+void onKeyDown(TEdit* edit, QObject* context, std::function<void(int, Qt::KeyboardModifiers)> f) {
+    new KeyDownHook(edit, context, std::move(f));
+}
+
+void centreOnScreen(QWidget* w) {
+    if (const QScreen* s = QGuiApplication::primaryScreen()) w->move(s->geometry().center() - w->rect().center());
+}
+
+}  // namespace tagedit
