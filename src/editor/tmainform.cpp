@@ -83,8 +83,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     buildPrinting();
     buildWizardEntries();
     buildSettingsHandOff();
+    buildInsertMenu();  // after the size menus, before the tag bar's palettes
     buildDialogEntries();
-    buildInsertMenu();  // after the size menus of the settings hand-off
     connectHandlers();
     FormCreate();
 }
