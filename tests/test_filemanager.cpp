@@ -296,3 +296,32 @@ TEST_F(FileManager, RefreshShowsFilesMadeSinceAndKeepsTheFolder) {
     EXPECT_TRUE(M()->List->captions().contains("uusi"));
     EXPECT_EQ(M()->TreeSelectedFolder(), folder);
 }
+
+TEST_F(FileManager, MouseDoubleClickOnAFileOpensIt) {
+    QTreeView* view = M()->List->detailsView();
+    const int row = int(M()->List->captions().indexOf("etusivu"));
+    ASSERT_GE(row, 0);
+    view->scrollTo(view->model()->index(row, 0));
+    const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(M()->Pages[0].FilePath, path("etusivu.htm"));
+    EXPECT_EQ(M()->windowTitle(), "Tuvaro light - Etusivu.htm");
+}
+
+TEST_F(FileManager, ListFollowsFilesMadeInItsFolder) {
+    write("myohemmin.htm", "x");
+    EXPECT_TRUE(QTest::qWaitFor([] { return M()->List->captions().contains("myohemmin"); }, 5000));
+}
+
+TEST_F(FileManager, NewPageCommandWithAllPagesInUseKeepsTheLastPage) {
+    for (int i = 1; i < kMaxPages; ++i) M()->FileNewClick();
+    ASSERT_EQ(M()->TabSet1->count(), kMaxPages);
+    M()->ColorMemo1->setText("tallentamaton");
+    M()->Pages[kMaxPages - 1].Modified = true;
+    choose("etusivu.htm");
+    prompts->info("Kaikki 100 sivua ovat käytössä.");
+    M()->Avaauudellasivulla1Click();
+    EXPECT_EQ(M()->ColorMemo1->text(), "tallentamaton");
+    EXPECT_EQ(M()->Pages[kMaxPages - 1].FilePath, "Nimetön");
+}
