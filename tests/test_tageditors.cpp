@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QFile>
 #include <QTest>
 
@@ -128,6 +129,17 @@ TEST_F(TagEditors, BecomingActivePlacesTheCaretFromTheHiddenPosition) {
     EXPECT_EQ(Tagiedit->Edit1->cursorPosition(), 3);
     EXPECT_FALSE(Tagiedit->Edit1->hasSelectedText());
     EXPECT_EQ(Tagiedit->Label1->text(), "Kursorin paikka:3");
+    // Back from a message box it raised, the caret stays where the user put it: an error reported
+    // on activation must not come back each time its box closes.
+    Tagiedit->Edit1->setCursorPosition(6);
+    QDialog box;
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    Tagiedit->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Tagiedit));
+    EXPECT_EQ(Tagiedit->Edit1->cursorPosition(), 6);
+    box.hide();
     Tagiedit->hide();
 
     Tagiedit2->Edit1->setText("<A></A>");

@@ -1,12 +1,15 @@
 #include "settings/tageditparts.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QMainWindow>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
 #include "platform/convert.h"
 #include "platform/errors.h"
+#include "platform/form.h"
 
 namespace tagedit {
 
@@ -74,7 +77,41 @@ private:
     QObject* m_target;
     std::function<void(int, Qt::KeyboardModifiers)> m_f;
 };
+class ActivateHook : public QObject {
+public:
+    ActivateHook(QWidget* form, QObject* context, std::function<void()> f)
+        : QObject(context), m_form(form), m_f(std::move(f)) {
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_form) return false;
+        switch (event->type()) {
+        case QEvent::Show: m_due = true; break;
+        case QEvent::WindowDeactivate: m_due = isProgramForm(QApplication::activeWindow()); break;
+        case QEvent::WindowActivate:
+            if (m_due) runGuarded(m_f);
+            m_due = false;
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    static bool isProgramForm(QWidget* w) { return qobject_cast<TForm*>(w) || qobject_cast<QMainWindow*>(w); }
+
+    QWidget* m_form;
+    std::function<void()> m_f;
+    bool m_due = false;
+};
+
 }  // namespace
+
+void onFormActivate(QWidget* form, QObject* context, std::function<void()> f) {
+    new ActivateHook(form, context, std::move(f));
+}
 
 QWidget* bottomStrip(QWidget* parent, QBoxLayout* layout, QToolButton*& close, QToolButton*& open,
                      QToolButton*& save) {

@@ -28,5 +28,10 @@ QWidget* bottomStrip(QWidget* parent, QBoxLayout* layout, QToolButton*& close, Q
 // Sends Enter and every other key pressed in an edit to its KeyDown handler.
 void onKeyDown(TEdit* edit, QObject* context, std::function<void(int, Qt::KeyboardModifiers)> f);
 void centreOnScreen(QWidget* w);
+// Runs f when the form becomes the active window on being shown or on coming back from another
+// window of the program, as the platform's forms do; not when a message box or common dialog
+// that it raised gives the activation back (an error it reports would otherwise come back
+// at once), nor when the user returns from another application.
+void onFormActivate(QWidget* form, QObject* context, std::function<void()> f);
 
 }  // namespace tagedit

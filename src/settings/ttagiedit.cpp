@@ -4,7 +4,6 @@
 
 #include "editor/tmainform.h"
 #include "platform/errors.h"
-#include "platform/eventhook.h"
 #include "settings/settingslines.h"
 #include "settings/tageditparts.h"
 #include "settings/tasetukset.h"
@@ -55,7 +54,7 @@ void TTagiedit::buildButtons() {
 }
 
 void TTagiedit::connectHandlers() {
-    onEvent(this, QEvent::WindowActivate, this, [this] { FormActivate(); });
+    tagedit::onFormActivate(this, this, [this] { FormActivate(); });
     tagedit::onKeyDown(Edit1, this, [this](int key, Qt::KeyboardModifiers shift) { Edit1KeyDown(key, shift); });
     connectGuarded(SpeedButton8, &QToolButton::clicked, this, &TTagiedit::SpeedButton8Click);
     connectGuarded(SpeedButton5, &QToolButton::clicked, this, &TTagiedit::SpeedButton5Click);

@@ -4,7 +4,6 @@
 
 #include "platform/convert.h"
 #include "platform/errors.h"
-#include "platform/eventhook.h"
 #include "settings/settingslines.h"
 #include "settings/tageditparts.h"
 #include "settings/tasetukset.h"
@@ -51,7 +50,7 @@ void TTagiedit2::buildFields() {
 }
 
 void TTagiedit2::connectHandlers() {
-    onEvent(this, QEvent::WindowActivate, this, [this] { FormActivate(); });
+    tagedit::onFormActivate(this, this, [this] { FormActivate(); });
     tagedit::onKeyDown(Edit1, this, [this](int key, Qt::KeyboardModifiers shift) { Edit1KeyDown(key, shift); });
     tagedit::onKeyDown(Edit2, this, [this](int key, Qt::KeyboardModifiers shift) { Edit2KeyDown(key, shift); });
     connectGuarded(SpeedButton8, &QToolButton::clicked, this, &TTagiedit2::SpeedButton8Click);
