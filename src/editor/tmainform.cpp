@@ -85,6 +85,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     buildSettingsHandOff();
     buildInsertMenu();  // after the size menus, before the tag bar's palettes
     buildDialogEntries();
+    buildViewSwitches();
     connectHandlers();
     FormCreate();
 }

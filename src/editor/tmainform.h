@@ -559,6 +559,22 @@ private:
     void replaceSelection(const QString& text);
 public:
 
+    // ---- View switches and the settings dialog (tmainform_viewswitches.cpp)
+    QAction* Asetukset1 = nullptr;  // "&Asetukset" of "T&yökalut"
+public slots:
+    void Asetukset1Click();
+    void Tykalupalkinasetukset1Click();
+    void Projektiikkuna1Click();
+    void Tiedostonhallinta1Click();
+    void Tagipaneli1Click();
+    void Tilapaneli1Click();
+    void Fontinasetukset1Click();
+    void Vri1Click();
+    void Projektinpivitys1Click();
+private:
+    void buildViewSwitches();
+public:
+
     // ---- Settings hand-off
     // Components the settings load drives and "Tallenna" reads (tmainform_settings.cpp).
     Prompt FontDialog1;       // the editor's font; its colour in .color

@@ -138,6 +138,16 @@ void TAsetukset::connectHandlers() {
     connectGuarded(SpeedButton2, &QToolButton::clicked, this, &TAsetukset::SpeedButton2Click);
     connectGuarded(SpeedButton3, &QToolButton::clicked, this, &TAsetukset::SpeedButton3Click);
     connectGuarded(SpeedButton4, &QToolButton::clicked, this, &TAsetukset::SpeedButton4Click);
+    connectGuarded(SpeedButton12, &QToolButton::clicked, this, &TAsetukset::SpeedButton12Click);
+    connectGuarded(SpeedButton5, &QToolButton::clicked, this, &TAsetukset::SpeedButton5Click);
+    connectGuarded(SpeedButton11, &QToolButton::clicked, this, &TAsetukset::SpeedButton11Click);
+    connectGuarded(SpeedButton8, &QToolButton::clicked, this, &TAsetukset::SpeedButton8Click);
+    connectGuarded(SpeedButton6, &QToolButton::clicked, this, &TAsetukset::SpeedButton6Click);
+    connectGuarded(SpeedButton7, &QToolButton::clicked, this, &TAsetukset::SpeedButton7Click);
+    connectGuarded(SpeedButton9, &QToolButton::clicked, this, &TAsetukset::SpeedButton9Click);
+    connectGuarded(SpeedButton10, &QToolButton::clicked, this, &TAsetukset::SpeedButton10Click);
+    connectGuarded(Edit3, &QLineEdit::textChanged, this, &TAsetukset::Edit3Change);
+    connectGuarded(Edit4, &QLineEdit::textChanged, this, &TAsetukset::Edit4Change);
 }
 
 // The load waits for the message loop, so that every window exists and the main window is shown.
@@ -153,3 +163,10 @@ void TAsetukset::BitBtn1Click() {
 SettingsLines TAsetukset::settingsLines() const { return SettingsLines(Memo1->lines()); }
 
 void TAsetukset::setSettingsLines(const SettingsLines& lines) { Memo1->setLines(lines.lines()); }
+
+void TAsetukset::setLiveLine(int i, const QString& text) {
+    SettingsLines s = settingsLines();
+    if (i < 0 || i >= s.count()) return;
+    s.setLine(i, text);
+    setSettingsLines(s);
+}

@@ -99,12 +99,26 @@ public slots:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
+    void SpeedButton12Click();
+    void SpeedButton5Click();
+    void SpeedButton11Click();
+    void SpeedButton8Click();
+    // Font, editor colour and the browsers (tasetukset_general.cpp)
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void Edit3Change();
+    void Edit4Change();
 
 private:
     void buildGeneralPage();
     void buildColourPage();
     void buildFilePage();
     void connectHandlers();
+    void chooseBrowserPath(TEdit* edit, int line);
+    // A live settings line changed at once; past the end nothing changes.
+    void setLiveLine(int i, const QString& text);
 
     // The settings load, step by step (tasetukset_load.cpp)
     void prepareQuickHelp();
