@@ -211,8 +211,8 @@ TEST_F(ViewSwitches, PreviewSwitchIsDecidedByItsLabel) {
         {QStringLiteral("jotain muuta"), true, QStringLiteral("jotain muuta"), true},
     };
     for (const auto& c : cases) {
+        Esikatselu1->CheckBox1->setChecked(c.checkedBefore);  // its own handler writes the label
         Asetukset->Label13->setText(c.caption);
-        Esikatselu1->CheckBox1->setChecked(c.checkedBefore);
         Asetukset->SpeedButton11->click();
         EXPECT_EQ(Asetukset->Label13->text(), c.captionAfter) << c.caption.toStdString();
         EXPECT_EQ(Esikatselu1->CheckBox1->isChecked(), c.checkedAfter) << c.caption.toStdString();
