@@ -21,6 +21,7 @@
 #include "editor/tmainform.h"
 #include "settings/tasetukset.h"
 #include "settings/ttagiedit.h"
+#include "settings/ttagiedit2.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ TEST_F(SettingsUnreadable, ListNeverLoadedIsNeverWritten) {
     processEvents();
     EXPECT_EQ(Asetukset->Memo1->lines(), QStringList());
     EXPECT_EQ(prompts->pending(), 0);
+    Tagiedit->SpeedButton8Click();  // the tag editors' save writes nothing either, and asks nothing
+    Tagiedit2->SpeedButton8Click();
     prompts->message(message, "Tuvaro light v2.0", mbOk, Answer::Ok);  // the exit's own load fails again
     MainForm->close();
     EXPECT_FALSE(MainForm->isVisible());

@@ -144,6 +144,9 @@ private:
 
     // Set once a load has put lines from the file into Memo1: a list never loaded is never written.
     bool m_loaded = false;
+
+public:
+    bool settingsLoaded() const { return m_loaded; }
 };
 
 extern TAsetukset* Asetukset;

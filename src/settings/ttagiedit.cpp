@@ -95,7 +95,8 @@ void TTagiedit::storeUnderLastMouseUp() {
 // "Tallenna nykyiset tagit": the lines as they stand, without collecting the windows' state.
 void TTagiedit::SpeedButton8Click() {
     Memo1->setLines(Asetukset->Memo1->lines());
-    settingsfile::write(Asetukset->SettingsPath, SettingsLines(Memo1->lines()));
+    // Lines never loaded from the file are never written over it.
+    if (Asetukset->settingsLoaded()) settingsfile::write(Asetukset->SettingsPath, SettingsLines(Memo1->lines()));
     close();
 }
 

@@ -90,7 +90,8 @@ void TTagiedit2::store(TEdit* edit, int first) {
 
 void TTagiedit2::SpeedButton8Click() {
     Tagiedit->Memo1->setLines(Asetukset->Memo1->lines());
-    settingsfile::write(Asetukset->SettingsPath, SettingsLines(Tagiedit->Memo1->lines()));
+    // Lines never loaded from the file are never written over it.
+    if (Asetukset->settingsLoaded()) settingsfile::write(Asetukset->SettingsPath, SettingsLines(Tagiedit->Memo1->lines()));
     close();
 }
 
