@@ -325,3 +325,19 @@ TEST_F(FileManager, NewPageCommandWithAllPagesInUseKeepsTheLastPage) {
     EXPECT_EQ(M()->ColorMemo1->text(), "tallentamaton");
     EXPECT_EQ(M()->Pages[kMaxPages - 1].FilePath, "Nimetön");
 }
+
+// The preview page disables the tool bars; opening from it must give the editor its bars back.
+TEST_F(FileManager, OpeningFromThePreviewPageEnablesTheToolBars) {
+    const std::function<void()> commands[] = {[] { M()->Avaa1->trigger(); },
+                                              [] { M()->Avaauudellasivulla1->trigger(); }};
+    for (const auto& open : commands) {
+        M()->Pagecontrol2->setActivePageIndex(1);
+        M()->UpdatePreviewPage();
+        ASSERT_FALSE(M()->ToolBar1->isEnabled());
+        choose("etusivu.htm");
+        open();
+        EXPECT_EQ(M()->Pagecontrol2->activePageIndex(), 0);
+        EXPECT_TRUE(M()->ToolBar1->isEnabled());
+        EXPECT_TRUE(M()->ToolBar3->isEnabled());
+    }
+}

@@ -443,6 +443,7 @@ private:
     void rememberChosenFile(const QString& path);
     void previewChosenFile(const QString& path, const QString& ext);
     void finishListDblClick();
+    void showEditingPage();
 public:
 
     // ---- Search, printing and the about box

@@ -213,8 +213,15 @@ void TMainForm::finishListDblClick() {
     setWindowTitle(QStringLiteral("Tuvaro light - ") + TabSet1->tabText(currentTab()));
 }
 
-void TMainForm::Avaa1Click() {
+// The program's page switch raises no change event, so the tool bars that the preview page
+// disabled are enabled here: otherwise the editor comes back with dead bars.
+void TMainForm::showEditingPage() {
     Pagecontrol2->setActivePageIndex(0);
+    setToolBarsEnabled(true);
+}
+
+void TMainForm::Avaa1Click() {
+    showEditingPage();
     const QString path = ListSelectedFile();
     if (path.isEmpty()) return;
     if (Pages[currentTab()].Modified &&
@@ -230,7 +237,7 @@ void TMainForm::Avaa1Click() {
 }
 
 void TMainForm::Avaauudellasivulla1Click() {
-    Pagecontrol2->setActivePageIndex(0);
+    showEditingPage();
     const QString path = ListSelectedFile();
     if (path.isEmpty()) return;
     if (Pages[kMaxPages - 1].Content) {
