@@ -8,6 +8,7 @@
 #include <QStandardItemModel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "platform/shellcontrols.h"
 
@@ -191,4 +192,15 @@ TEST_F(ShellControls, RebuildKeepsTheSelectedFolderOpenAndComboGoesUp) {
     ASSERT_TRUE(tree.setSelectedFolder("/"));
     combo.goUp();
     EXPECT_EQ(tree.selectedFolder(), "/");
+}
+
+TEST_F(FileList, ListWaitsForTheUsersMoveThroughTheTreeToSettle) {
+    tree.setReadDelay(100);
+    const QModelIndex b = tree.fileSystemModel()->index(root + "/a/b");
+    tree.setCurrentIndex(b);  // as the arrow keys move it
+    EXPECT_EQ(list.folder(), root + "/a");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list.folder() == root + "/a/b"; }, 5000));
+    // The program's choice is read at once.
+    ASSERT_TRUE(tree.setSelectedFolder(root + "/a"));
+    EXPECT_EQ(list.folder(), root + "/a");
 }

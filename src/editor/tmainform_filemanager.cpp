@@ -55,6 +55,7 @@ void TMainForm::buildFileManager() {
     Tree->setObjectName(QStringLiteral("Tree"));
     setHint(Tree, QStringLiteral("Valitse polku|Valitse polku"));
     Tree->setNamesReadOnly(true);
+    Tree->setReadDelay(100);
     Tree->setPopupMenu(PopupMenu5);
     dockingOf(Panel3)->dock(Tree, Dock::Client);
     Combo->setTree(Tree);
@@ -160,7 +161,8 @@ void TMainForm::ListDblClick() {
     const QString path = ListSelectedFile();
     if (!path.isEmpty()) {
         // What is left of the path after the folder and the caption: the extension the list hides.
-        const QString folder = TreeSelectedFolder();
+        // The list's folder is the tree's, except for the moment of the tree's read delay.
+        const QString folder = List->folder();
         const int front = int(folder.size()) + (folder.endsWith(QLatin1Char('/')) ? 0 : 1);
         const QString ext = path.mid(front + List->selectedCaption().size());
         if (!Esikatselu1->CheckBox1->isChecked()) {

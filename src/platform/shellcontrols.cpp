@@ -51,7 +51,10 @@ void ShellMenuChoice::buildShellMenu(QWidget* owner, const std::function<void()>
     QObject::connect(m_shellMenu->addAction(QStringLiteral("Nimeä uudelleen")), &QAction::triggered, owner, rename);
 }
 
-SystemTreeView::SystemTreeView(QWidget* parent) : QTreeView(parent) {
+SystemTreeView::SystemTreeView(QWidget* parent) : QTreeView(parent), m_readTimer(new QTimer(this)) {
+    m_readTimer->setSingleShot(true);
+    m_readTimer->setInterval(0);
+    connect(m_readTimer, &QTimer::timeout, this, [this] { emit folderRead(selectedFolder()); });
     useModel(folderModel(this));
     header()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -69,9 +72,21 @@ void SystemTreeView::useModel(QFileSystemModel* model) {
     setModel(m_model);
     delete oldSelection;
     for (int c = 1; c < m_model->columnCount(); ++c) hideColumn(c);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i) { emit folderChanged(m_model->filePath(i)); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &SystemTreeView::selectionMoved);
 }
+
+void SystemTreeView::selectionMoved(const QModelIndex& index) {
+    const QString path = m_model->filePath(index);
+    emit folderChanged(path);
+    if (m_programSelects) {
+        m_readTimer->stop();
+        emit folderRead(path);
+    } else {
+        m_readTimer->start();
+    }
+}
+
+void SystemTreeView::setReadDelay(int ms) { m_readTimer->setInterval(ms); }
 
 QString SystemTreeView::selectedFolder() const {
     const QModelIndex i = currentIndex();
@@ -83,7 +98,9 @@ bool SystemTreeView::setSelectedFolder(const QString& path) {
     const QModelIndex i = m_model->index(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (!i.isValid()) return false;
     for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) expand(p);
+    m_programSelects = true;
     setCurrentIndex(i);
+    m_programSelects = false;
     scrollTo(i);
     return true;
 }
@@ -184,7 +201,7 @@ SystemListView::SystemListView(QWidget* parent)
 }
 
 void SystemListView::setTree(SystemTreeView* tree) {
-    connect(tree, &SystemTreeView::folderChanged, this, &SystemListView::setFolder);
+    connect(tree, &SystemTreeView::folderRead, this, &SystemListView::setFolder);
 }
 
 void SystemListView::setFolder(const QString& path) {

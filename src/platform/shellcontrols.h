@@ -3,6 +3,7 @@
 #include <QFileSystemWatcher>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QTreeView>
 #include <functional>
 
@@ -56,15 +57,23 @@ public:
     void editSelected();
     // Reads the folders afresh, keeping the selected folder and whether it was open.
     void rebuild();
+    // How long a folder the user moves to must stay selected before folderRead reports it, so
+    // that stepping through the tree does not read every folder on the way.
+    void setReadDelay(int ms);
 
 signals:
     void folderClicked(const QString& path);  // the user clicked a folder
     void folderChanged(const QString& path);  // the selection moved, by the user or the program
+    // The folder to read: at once when the program selects it, after the read delay when the user does.
+    void folderRead(const QString& path);
 
 private:
     void useModel(QFileSystemModel* model);
+    void selectionMoved(const QModelIndex& index);
     QFileSystemModel* m_model = nullptr;
+    QTimer* m_readTimer;
     bool m_namesReadOnly = false;
+    bool m_programSelects = false;
 };
 
 // The shell's path combo box: the selected folder with the folders above it; choosing one moves the
