@@ -144,12 +144,12 @@ TEST_F(FileManager, FileGoneBeforeThePreviewReadIsReportedAndChangesNothing) {
 TEST_F(FileManager, DoubleClickOpensAfterAPicturePreview) {
     previewOn();
     doubleClick("kuva.jpg");
-    Esikatselu1->CheckBox1->setChecked(false);
+    Esikatselu1->CheckBox1->click();  // the user unchecks it while the window is open
     EXPECT_EQ(Asetukset->Label13->text(), "Esikatselu avattaessa pois");
     doubleClick("muistio.txt");
     EXPECT_EQ(M()->ColorMemo1->text(), "rivi 1\r\nrivi 2\r\n");
     EXPECT_FALSE(Esikatselu1->isVisible());
-    Esikatselu1->CheckBox1->setChecked(true);
+    Esikatselu1->CheckBox1->click();
     EXPECT_EQ(Asetukset->Label13->text(), "Esikatselu avattaessa päällä");
 }
 

@@ -46,7 +46,7 @@ TEsikatselu1::TEsikatselu1(QWidget* parent)
     connectGuarded(BitBtn4, &QPushButton::clicked, this, &TEsikatselu1::BitBtn4Click);
     connectGuarded(BitBtn2, &QPushButton::clicked, this, &TEsikatselu1::BitBtn2Click);
     connectGuarded(BitBtn3, &QPushButton::clicked, this, &TEsikatselu1::BitBtn3Click);
-    connectGuarded(CheckBox1, &QCheckBox::toggled, this, &TEsikatselu1::CheckBox1Click);
+    connectGuarded(CheckBox1, &QCheckBox::clicked, this, &TEsikatselu1::CheckBox1Click);
 }
 
 // The rich edit and the browser share the body; one of them is shown at a time.
