@@ -74,6 +74,8 @@ TEST_F(ViewSwitches, FKeysSwitchThePanesAndTheirLabels) {
         EXPECT_FALSE(c.pane->isHidden()) << c.on;
         EXPECT_EQ(c.label->text(), QString::fromUtf8(c.on));
     }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(MainForm->Splitter3->x(), MainForm->Panel7->x() + MainForm->Panel7->width());
     // The keys go through the dialog's buttons, so a disabled one stops them.
     Asetukset->SpeedButton12->setEnabled(false);
     press(Qt::Key_F3);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/colormemo.h"
+#include "platform/enhpanel.h"
 #include "platform/errors.h"
 
 TAsetukset* Asetukset = nullptr;
@@ -41,7 +42,7 @@ TAsetukset::TAsetukset(QWidget* parent) : TForm(QStringLiteral("Asetukset"), QSt
     PageControl1->addTab(TabSheet1, QStringLiteral("Yleiset"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Värikoodaus"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Tuvaro_dat.dat"));
-    EnhPanel1 = named(new QWidget(this), QStringLiteral("EnhPanel1"));
+    EnhPanel1 = named(new TEnhPanel(this), QStringLiteral("EnhPanel1"));
     auto* strip = new QHBoxLayout(EnhPanel1);
     BitBtn1 = named(new QPushButton(QStringLiteral("Sulje"), EnhPanel1), QStringLiteral("BitBtn1"));
     BitBtn1->setToolTip(QStringLiteral("Sulje"));

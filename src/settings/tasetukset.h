@@ -12,6 +12,7 @@
 #include "settings/settingslines.h"
 
 class TColorComboBox;
+class TEnhPanel;
 class TColorMemo;
 class TRadioGroup;
 
@@ -20,7 +21,7 @@ class TAsetukset : public TForm {
 public:
     explicit TAsetukset(QWidget* parent = nullptr);
 
-    QWidget* EnhPanel1 = nullptr;
+    TEnhPanel* EnhPanel1 = nullptr;  // the button strip, navy to silver
     QPushButton* BitBtn1 = nullptr;  // "Sulje"
     TPageControl* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;  // "Yleiset"
