@@ -3,6 +3,7 @@
 #include "editor/taglibrary.h"
 #include "editor/templates.h"
 #include "editor/tmainform.h"
+#include "settings/tageditparts.h"
 #include "platform/colormemo.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
@@ -53,18 +54,6 @@ QWidget* bottomStrip(QWidget* page) {
     strip->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 navy, stop:1 silver);"));
     static_cast<QVBoxLayout*>(page->layout())->addWidget(strip);
     return strip;
-}
-
-QToolButton* stripButton(QWidget* strip, const char* name, int left, const QString& face, const QString& hint) {
-    auto* b = new QToolButton(strip);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(left, 2, 25, 25);
-    b->setText(face);
-    b->setToolTip(hint);
-    b->setStatusTip(hint);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 TEdit* hiddenEdit(QWidget* parent, const char* name) {
@@ -118,19 +107,19 @@ void TMainForm::buildTagPanelButtons() {
     const QString close = QStringLiteral("Sulje tagipaneli");
     const QString edit = QStringLiteral("Editoi tageja");
     QWidget* s1 = bottomStrip(TabSheet1);
-    SpeedButton8 = stripButton(s1, "SpeedButton8", 2, QStringLiteral("X"), close);
-    SpeedButton14 = stripButton(s1, "SpeedButton14", 28, QStringLiteral("E"), edit);
+    SpeedButton8 = tagedit::stripButton(s1, "SpeedButton8", 2, QStringLiteral("X"), close);
+    SpeedButton14 = tagedit::stripButton(s1, "SpeedButton14", 28, QStringLiteral("E"), edit);
     SpeedButton14->setEnabled(false);
-    SpeedButton12 = stripButton(bottomStrip(TabSheet2), "SpeedButton12", 2, QStringLiteral("X"), close);
-    SpeedButton10 = stripButton(bottomStrip(TabSheet3), "SpeedButton10", 2, QStringLiteral("X"), close);
-    SpeedButton11 = stripButton(bottomStrip(TabSheet4), "SpeedButton11", 2, QStringLiteral("X"), close);
+    SpeedButton12 = tagedit::stripButton(bottomStrip(TabSheet2), "SpeedButton12", 2, QStringLiteral("X"), close);
+    SpeedButton10 = tagedit::stripButton(bottomStrip(TabSheet3), "SpeedButton10", 2, QStringLiteral("X"), close);
+    SpeedButton11 = tagedit::stripButton(bottomStrip(TabSheet4), "SpeedButton11", 2, QStringLiteral("X"), close);
     QWidget* s5 = bottomStrip(TabSheet8);
-    SpeedButton13 = stripButton(s5, "SpeedButton13", 2, QStringLiteral("X"), close);
-    SpeedButton15 = stripButton(s5, "SpeedButton15", 28, QStringLiteral("E"), edit);
+    SpeedButton13 = tagedit::stripButton(s5, "SpeedButton13", 2, QStringLiteral("X"), close);
+    SpeedButton15 = tagedit::stripButton(s5, "SpeedButton15", 28, QStringLiteral("E"), edit);
     SpeedButton15->setEnabled(false);
     const QString both = QStringLiteral("Laajempi/suppeampi tagipari");
-    SpeedButton9 = stripButton(s5, "SpeedButton9", 54, QStringLiteral("-"), both);
-    SpeedButton5 = stripButton(s5, "SpeedButton5", 54, QStringLiteral("+"), both);
+    SpeedButton9 = tagedit::stripButton(s5, "SpeedButton9", 54, QStringLiteral("-"), both);
+    SpeedButton5 = tagedit::stripButton(s5, "SpeedButton5", 54, QStringLiteral("+"), both);
     SpeedButton5->hide();
 }
 

@@ -44,7 +44,6 @@ void appendLine(TMemo* log, const QString& text) {
     log->setLines(lines);
 }
 
-namespace {
 QToolButton* stripButton(QWidget* strip, const char* name, int left, const QString& face, const QString& hint) {
     auto* b = new QToolButton(strip);
     b->setObjectName(QLatin1String(name));
@@ -56,6 +55,8 @@ QToolButton* stripButton(QWidget* strip, const char* name, int left, const QStri
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
+
+namespace {
 
 class KeyDownHook : public QObject {
 public:

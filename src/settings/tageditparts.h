@@ -34,4 +34,8 @@ void centreOnScreen(QWidget* w);
 // at once), nor when the user returns from another application.
 void onFormActivate(QWidget* form, QObject* context, std::function<void()> f);
 
+// A small face button at a fixed place on a panel's button strip, as the tag panel and the
+// tag editors have them.
+QToolButton* stripButton(QWidget* strip, const char* name, int left, const QString& face, const QString& hint);
+
 }  // namespace tagedit
