@@ -84,6 +84,20 @@ TEST_F(Keys, CtrlSOnAnUntitledPageDoesNothing) {
     EXPECT_EQ(prompts->pending(), 0);
 }
 
+// Ctrl+O's File-menu update disables Save on an untitled page; Cancel in the open question still
+// saves it, through the save dialog.
+TEST_F(Keys, CtrlOCancelSavesAnUntitledPage) {
+    typeKeys(memo(), QStringLiteral("a"));
+    prompts->message(QStringLiteral("  Haluatko avata tallentamatta edellistä?"), QStringLiteral("!"),
+                     mbOk | mbCancel, Answer::Cancel);
+    const QString path = tempPath(QStringLiteral("saved.htm"));
+    prompts->saveFile(path);
+    key(memo(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(prompts->pending(), 0);
+    EXPECT_EQ(readBytes(path), QByteArray("a\r\n"));
+    EXPECT_FALSE(modified());
+}
+
 TEST_F(Keys, LoneCtrlMarksModifiedAndCtrlSThenSaves) {
     const QString path = tempPath(QStringLiteral("a.htm"));
     memo()->setText(QStringLiteral("x"));

@@ -139,7 +139,8 @@ void TMainForm::FileOpenClick() {
         const Answer a = messageBox(QStringLiteral("  Haluatko avata tallentamatta edellistä?"), QStringLiteral("!"),
                                     MsgIcon::None, mbOk | mbCancel);
         if (a != Answer::Ok) {
-            clickIfEnabled(FileSaveItem, [this] { FileSaveClick(); });
+            // The Save command itself: the File menu's update may have disabled its item on an untitled page.
+            FileSaveClick();
             return;
         }
     }
