@@ -325,3 +325,13 @@ TEST_F(Settings, FilterIndexOutOfRangeChangesNothing) {
         loadWith({});
     }
 }
+
+// Sizes applied while the file manager is collapsed must still put its buttons on the splitters once it comes back.
+TEST_F(Settings, CollapsedFileManagerSizesPlaceTheButtonsWhenExpanded) {
+    loadWith({{25, "0"}, {26, "180"}, {27, "250"}});
+    MainForm->BitBtn2->click();
+    EXPECT_EQ(MainForm->Splitter2->y(), 250);
+    EXPECT_EQ(MainForm->BitBtn3->y(), MainForm->Splitter2->y() + 1);
+    EXPECT_EQ(MainForm->BitBtn1->x(), 180);
+    EXPECT_EQ(MainForm->BitBtn3->x(), 180 - 44);
+}

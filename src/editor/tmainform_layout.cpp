@@ -22,6 +22,12 @@ void setHint(QWidget* w, const QString& hint) {
     w->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
+// A hidden panel gets no resize events from its children, so its docking may lag behind a size set meanwhile.
+void arrangeDocked(QWidget* host) {
+    for (QObject* o : host->children())
+        if (auto* d = dynamic_cast<TDocking*>(o)) d->arrange();
+}
+
 const char* const kSplitterHint = "Suurenna/pienennä|Muuta tiedostonhallinnan kokoa";
 
 }  // namespace
@@ -128,11 +134,13 @@ void TMainForm::Splitter1Moved() {
     fitPathBoxes();
     BitBtn1->move(splitter1Left(), BitBtn1->y());
     BitBtn2->move(splitter1Left(), BitBtn2->y());
-    BitBtn3->move(splitter1Left() - 44, BitBtn3->y());
-    BitBtn4->move(splitter1Left() - 44, BitBtn4->y());
+    // The tree's buttons end at the panel's right edge, also while the panel is collapsed.
+    BitBtn3->move(Panel1->width() - 44, BitBtn3->y());
+    BitBtn4->move(Panel1->width() - 44, BitBtn4->y());
 }
 
 void TMainForm::Splitter2Moved() {
+    arrangeDocked(Panel1);
     BitBtn3->move(BitBtn3->x(), Splitter2->y() + 1);
     BitBtn4->move(BitBtn4->x(), Splitter2->y() + 1);
 }
