@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -130,6 +131,18 @@ TYPED_TEST(MemoPositions, LinesAndCharactersOutsideTheCodePage) {
     EXPECT_EQ(m.lineCount(), 2);
     EXPECT_EQ(m.lineFromPos(6), 1);
     EXPECT_EQ(m.lineStart(1), 6);
+}
+
+// A key whose text lies outside the code page, a character beyond U+FFFF included, enters as "?".
+TEST(Memo, TypedCharactersOutsideTheCodePageEnterAsQuestionMarks) {
+    TMemo m;
+    for (const QString& typed : {QString::fromUtf8("\u0101"), QString::fromUtf8("\U0001F600")}) {
+        m.setText("ab");
+        m.setSelStart(1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(&m, &press);
+        EXPECT_EQ(m.text(), "a" + QString(typed.size(), QLatin1Char('?')) + "b") << typed.toStdString();
+    }
 }
 
 TEST(TabSet, ChangeComesBeforeTheSwitchAndClickAfter) {

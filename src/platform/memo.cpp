@@ -273,7 +273,8 @@ void TMemo::keyPressEvent(QKeyEvent* e) {
         QPlainTextEdit::keyPressEvent(&plain);
         return;
     }
-    if (!t.isEmpty() && t != ansi::filter(t) && t.at(0).isPrint()) {
+    // A character beyond U+FFFF starts with a surrogate, which is no printable character by itself.
+    if (!t.isEmpty() && t != ansi::filter(t) && (t.at(0).isPrint() || t.at(0).isSurrogate())) {
         if (isReadOnly()) return;
         textCursor().insertText(ansi::filter(t));
         return;
