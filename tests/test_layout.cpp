@@ -89,6 +89,20 @@ TEST_F(LayoutTest, CollapsedFileManagerComesBackWithItsWidth) {
     EXPECT_EQ(m->BitBtn1->y(), topIn(m->Panel7));
 }
 
+// A splitter whose panel is collapsed has nothing to size: a drag must not change the width it comes back with.
+TEST_F(LayoutTest, DragWhileCollapsedKeepsTheWidth) {
+    auto* m = MainForm;
+    const int width = m->Panel1->width(), height = m->Panel3->height();
+    click(m->BitBtn1);
+    drag(m->Splitter1, {40, 0});
+    click(m->BitBtn2);
+    EXPECT_EQ(m->Panel1->width(), width);
+    click(m->BitBtn3);
+    drag(m->Splitter2, {0, 30});
+    click(m->BitBtn4);
+    EXPECT_EQ(m->Panel3->height(), height);
+}
+
 TEST_F(LayoutTest, CollapsedFolderTreeLeavesThePanelToTheList) {
     auto* m = MainForm;
     const int height = m->Panel3->height();

@@ -33,7 +33,8 @@ void TSplitter::dragBy(int delta) {
 }
 
 void TSplitter::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
+    // With its control hidden (collapsed) the splitter has nothing to size.
+    if (e->button() != Qt::LeftButton || !m_sized || m_sized->isHidden()) return;
     m_dragging = true;
     m_pressAt = along(e->position().toPoint());
 }
