@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -404,6 +405,42 @@ TEST_F(SiteWizard, LinkColourDialogOpensOnExactItemText) {
     prompts->expect(again);
     combo->setCurrentIndex(2);
     EXPECT_EQ(convert::controlFontColor(Sivuvelho_sivu3->Label3), 0xFFFF00);
+}
+
+TEST_F(SiteWizard, ChoosingTheItemAlreadyShownOpensTheColourDialog) {
+    QComboBox* combo = Sivuvelho_sivu3->ComboBox1;
+    Sivuvelho_sivu3->show();
+    auto choose = [combo](int index) {
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
+    };
+    auto colourTo = [this](quint32 c) {
+        ScriptedPrompts::Expected e;
+        e.kind = PromptKind::Color;
+        e.act = [c](Prompt& p) { p.color = c; };
+        prompts->expect(e);
+    };
+    colourTo(0x00FF00);  // the box starts with this item's text
+    choose(0);
+    EXPECT_EQ(prompts->pending(), 0);
+    EXPECT_EQ(convert::controlFontColor(Sivuvelho_sivu3->Label1), 0x00FF00);
+    colourTo(0x0000FF);  // another item: one dialog, not two
+    choose(1);
+    EXPECT_EQ(convert::controlFontColor(Sivuvelho_sivu3->Label2), 0x0000FF);
+    colourTo(0x123456);  // the same item once more
+    choose(1);
+    EXPECT_EQ(prompts->pending(), 0);
+    EXPECT_EQ(convert::controlFontColor(Sivuvelho_sivu3->Label2), 0x123456);
+}
+
+TEST_F(SiteWizard, EnterInAComboAddsNoItem) {
+    for (QComboBox* combo : {Sivuvelho_sivu3->ComboBox1, Sivuvelho_sivu4->ComboBox1}) {
+        const int count = combo->count();
+        combo->lineEdit()->setText(QStringLiteral("7"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(combo->count(), count) << combo->parent()->objectName().toStdString();
+    }
 }
 
 TEST_F(SiteWizard, ChosenColoursReachThePage) {

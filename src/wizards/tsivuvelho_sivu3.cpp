@@ -18,6 +18,17 @@ TSivuvelho_sivu3* Sivuvelho_sivu3 = nullptr;
 
 namespace {
 
+// A choice from the list of the item already shown changes no text but still counts as a change.
+class LinkTypeCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool choiceKeepsText = false;  // the list closed and the text has not changed since
+    void hidePopup() override {
+        choiceKeepsText = true;
+        QComboBox::hidePopup();
+    }
+};
+
 QLabel* linkLabel(QWidget* parent, const QString& name, const QString& caption, qint32 color) {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(name);
@@ -57,7 +68,16 @@ TSivuvelho_sivu3::TSivuvelho_sivu3(QWidget* parent)
     Button1 = f.right;
     connectGuarded(Button6, &QPushButton::clicked, this, &TSivuvelho_sivu3::Button6Click);
     connectGuarded(Button5, &QPushButton::clicked, this, &TSivuvelho_sivu3::Button5Click);
-    connectGuardedFn(ComboBox1, &QComboBox::editTextChanged, this, [this] { ComboBox1Change(); });
+    auto* linkType = static_cast<LinkTypeCombo*>(ComboBox1);
+    connectGuardedFn(ComboBox1, &QComboBox::editTextChanged, this, [this, linkType] {
+        linkType->choiceKeepsText = false;
+        ComboBox1Change();
+    });
+    connectGuardedFn(ComboBox1, &QComboBox::activated, this, [this, linkType] {
+        if (!linkType->choiceKeepsText) return;  // a changed text has run the change already
+        linkType->choiceKeepsText = false;
+        ComboBox1Change();
+    });
     connectGuarded(Button3, &QPushButton::clicked, this, &TSivuvelho_sivu3::Button3Click);
     connectGuarded(Button2, &QPushButton::clicked, this, &TSivuvelho_sivu3::Button2Click);
     connectGuarded(Button1, &QPushButton::clicked, this, &TSivuvelho_sivu3::Button1Click);
@@ -89,9 +109,10 @@ QWidget* TSivuvelho_sivu3::buildChoices(QWidget* parent) {
     Button5 = new QPushButton(QStringLiteral("Taustan väri"), box);
     Button5->setObjectName(QStringLiteral("Button5"));
     Button5->setToolTip(QStringLiteral("Dokumentin taustan väri"));
-    ComboBox1 = new QComboBox(box);
+    ComboBox1 = new LinkTypeCombo(box);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->lineEdit()->setValidator(new AnsiValidator(ComboBox1));
     ComboBox1->setToolTip(QStringLiteral("Valitse linkin tyyppi"));
     ComboBox1->addItems({QStringLiteral("Passiivisen linkin väri"), QStringLiteral("Vieraillun linkin väri"),

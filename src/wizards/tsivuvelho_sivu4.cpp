@@ -110,6 +110,7 @@ QWidget* TSivuvelho_sivu4::buildTexts(QWidget* parent) {
     ComboBox1 = new QComboBox(box);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->lineEdit()->setValidator(new AnsiValidator(ComboBox1));
     ComboBox1->setToolTip(QStringLiteral("Valitse otsikon koko"));
     ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
