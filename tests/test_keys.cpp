@@ -98,6 +98,17 @@ TEST_F(Keys, CtrlOCancelSavesAnUntitledPage) {
     EXPECT_FALSE(modified());
 }
 
+// The editor has no redo: Qt's redo keys must not bring an undone edit back.
+TEST_F(Keys, RedoKeysChangeNothing) {
+    setText(QStringLiteral("ab"), 1);
+    typeKeys(memo(), QStringLiteral("x"));
+    key(memo(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(memo()->text(), QStringLiteral("ab"));
+    key(memo(), Qt::Key_Y, Qt::ControlModifier);
+    key(memo(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(memo()->text(), QStringLiteral("ab"));
+}
+
 TEST_F(Keys, LoneCtrlMarksModifiedAndCtrlSThenSaves) {
     const QString path = tempPath(QStringLiteral("a.htm"));
     memo()->setText(QStringLiteral("x"));

@@ -268,6 +268,11 @@ void TMemo::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     // Shift+Enter would insert a line separator inside the line; the platform breaks the line.
+    // The platform's memo has no redo.
+    if (e->matches(QKeySequence::Redo)) {
+        e->accept();
+        return;
+    }
     if (enter && (e->modifiers() & Qt::ShiftModifier)) {
         QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, t);
         QPlainTextEdit::keyPressEvent(&plain);
