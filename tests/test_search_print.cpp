@@ -5,6 +5,7 @@
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
+#include "settings/tasetukset.h"
 
 namespace {
 
@@ -110,6 +111,33 @@ TEST_F(Printing, CancelPrintsNothingAndAPrinterFailureIsReported) {
     expectPrintTo("");  // PDF output without a file: the printer cannot be opened
     prompts->message("Printer selected is not valid.", appTitle(), mbOk, Answer::Ok);
     runGuarded([] { M()->FilePrintItemClick(); });
+}
+
+TEST_F(Printing, QuickHelpTakesTheChosenFontColourAndTheSettingsLoadPresetsItsBackground) {
+    ScriptedPrompts::Expected font;
+    font.kind = PromptKind::Font;
+    font.act = [](Prompt& p) { p.color = 0x0000FF; };  // red
+    prompts->expect(font);
+    M()->SpeedButton6Click();
+    EXPECT_EQ(M()->RichEdit2->palette().color(QPalette::Text), QColor(255, 0, 0));
+
+    ScriptedPrompts::Expected colour;
+    colour.kind = PromptKind::Color;
+    colour.act = [](Prompt& p) {
+        EXPECT_EQ(p.color, 0xC0C0C0u);
+        p.color = 0xFF0000;  // blue
+    };
+    prompts->expect(colour);
+    M()->SpeedButton7Click();
+    EXPECT_EQ(M()->RichEdit2->palette().color(QPalette::Base), QColor(0, 0, 255));
+    EXPECT_EQ(M()->RichEdit2->palette().color(QPalette::Text), QColor(255, 0, 0));
+
+    M()->ColorDialog3Color = 0;
+    Asetukset->BitBtn2Click();  // "Avaa" loads the settings again
+    colour.act = [](Prompt& p) { EXPECT_EQ(p.color, 0xFF0000u); };
+    colour.answer = Answer::Cancel;
+    prompts->expect(colour);
+    M()->SpeedButton7Click();
 }
 
 TEST_F(Printing, QuickHelpHoldsItsFixedLinesAndTakesTheChosenFont) {

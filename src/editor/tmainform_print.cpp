@@ -6,6 +6,7 @@
 #include "dialogs/taboutbox.h"
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
+#include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/textprinter.h"
 
@@ -52,7 +53,8 @@ void TMainForm::buildPrinting() {
     RichEdit2->viewport()->setCursor(Qt::ArrowCursor);
     RichEdit2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit2->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    RichEdit2->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #C0C0C0; color: #000000; }"));
+    convert::setControlColor(RichEdit2, 0xC0C0C0);
+    convert::setControlFontColor(RichEdit2, 0x000000);
     RichEdit2->setLines(quickHelpLines());
     v->addWidget(RichEdit2, 1);
 
@@ -92,9 +94,11 @@ void TMainForm::SpeedButton6Click() {
     Prompt p;
     p.kind = PromptKind::Font;
     p.font = FontDialog2Font;
+    p.color = convert::colorToRGB(convert::controlFontColor(RichEdit2));
     if (prompts().ask(p) != Answer::Ok) return;
     FontDialog2Font = p.font;
     RichEdit2->setFont(p.font);
+    convert::setControlFontColor(RichEdit2, qint32(p.color));
 }
 
 void TMainForm::SpeedButton7Click() {
@@ -103,8 +107,7 @@ void TMainForm::SpeedButton7Click() {
     p.color = ColorDialog3Color;
     if (prompts().ask(p) != Answer::Ok) return;
     ColorDialog3Color = p.color;
-    const QColor c(p.color & 0xFF, (p.color >> 8) & 0xFF, (p.color >> 16) & 0xFF);
-    RichEdit2->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: #000000; }").arg(c.name()));
+    convert::setControlColor(RichEdit2, qint32(p.color));
 }
 
 void TMainForm::BitBtn5Click() {
