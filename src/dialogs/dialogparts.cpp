@@ -1,6 +1,7 @@
 #include "dialogs/dialogparts.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +31,17 @@ QPushButton* stripButton(TEnhPanel* strip, const char* name, const QString& capt
     b->setAutoDefault(false);
     if (strip->layout()) strip->layout()->addWidget(b);
     return b;
+}
+
+InsertionStrip insertionStrip(QWidget* form) {
+    auto* panel = named(new TEnhPanel(form), "EnhPanel1");
+    auto* strip = new QHBoxLayout(panel);
+    strip->addStretch(1);
+    InsertionStrip s{panel, nullptr, nullptr, nullptr};
+    s.clear = stripButton(panel, "BitBtn3", QStringLiteral("&Tyhjennä"), QStringLiteral("Tyhjennä kentät"));
+    s.add = stripButton(panel, "BitBtn2", QStringLiteral("&Lisää"), QStringLiteral("Lisää tiedot dokumenttiin"));
+    s.close = stripButton(panel, "BitBtn1", QStringLiteral("&Sulje"), QStringLiteral("Sulje"));
+    return s;
 }
 
 }  // namespace dialogparts

@@ -22,4 +22,14 @@ void centreOnScreen(QWidget* w);
 // One of the bottom strip's buttons ("&Tyhjennä", "&Lisää", "&Sulje").
 QPushButton* stripButton(TEnhPanel* strip, const char* name, const QString& caption, const QString& hint);
 
+// The gradient strip of the insertion dialogs with "&Tyhjennä" (BitBtn3), "&Lisää" (BitBtn2) and
+// "&Sulje" (BitBtn1), right-aligned.
+struct InsertionStrip {
+    TEnhPanel* panel;
+    QPushButton* clear;
+    QPushButton* add;
+    QPushButton* close;
+};
+InsertionStrip insertionStrip(QWidget* form);
+
 }  // namespace dialogparts

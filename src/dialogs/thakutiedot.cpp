@@ -38,12 +38,11 @@ THakutiedot::THakutiedot(QWidget* parent)
     form->addRow(Label3, Edit3);
     form->addRow(Label4, Edit4);
     v->addLayout(form);
-    EnhPanel1 = named(new TEnhPanel(this), "EnhPanel1");
-    auto* strip = new QHBoxLayout(EnhPanel1);
-    strip->addStretch(1);
-    BitBtn3 = stripButton(EnhPanel1, "BitBtn3", QStringLiteral("&Tyhjennä"), QStringLiteral("Tyhjennä kentät"));
-    BitBtn2 = stripButton(EnhPanel1, "BitBtn2", QStringLiteral("&Lisää"), QStringLiteral("Lisää tiedot dokumenttiin"));
-    BitBtn1 = stripButton(EnhPanel1, "BitBtn1", QStringLiteral("&Sulje"), QStringLiteral("Sulje"));
+    const InsertionStrip strip = insertionStrip(this);
+    EnhPanel1 = strip.panel;
+    BitBtn3 = strip.clear;
+    BitBtn2 = strip.add;
+    BitBtn1 = strip.close;
     v->addWidget(EnhPanel1);
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);

@@ -15,12 +15,11 @@ TPosti* Posti = nullptr;
 TPosti::TPosti(QWidget* parent) : TForm(QStringLiteral("Posti"), QStringLiteral("Sähköpostin lisäys"), parent) {
     makeToolWindow(this);
     auto* v = new QVBoxLayout(this);
-    EnhPanel1 = named(new TEnhPanel(this), "EnhPanel1");
-    auto* strip = new QHBoxLayout(EnhPanel1);
-    strip->addStretch(1);
-    BitBtn3 = stripButton(EnhPanel1, "BitBtn3", QStringLiteral("&Tyhjennä"), QStringLiteral("Tyhjennä kentät"));
-    BitBtn2 = stripButton(EnhPanel1, "BitBtn2", QStringLiteral("&Lisää"), QStringLiteral("Lisää tiedot dokumenttiin"));
-    BitBtn1 = stripButton(EnhPanel1, "BitBtn1", QStringLiteral("&Sulje"), QStringLiteral("Sulje"));
+    const InsertionStrip strip = insertionStrip(this);
+    EnhPanel1 = strip.panel;
+    BitBtn3 = strip.clear;
+    BitBtn2 = strip.add;
+    BitBtn1 = strip.close;
     auto* form = new QFormLayout;
     Label1 = named(new QLabel(QStringLiteral("Osoite:"), this), "Label1");
     Label2 = named(new QLabel(QStringLiteral("Aihe:"), this), "Label2");
