@@ -1,10 +1,7 @@
 #include "platform/textfile.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include "platform/ansi.h"
-#include "platform/errors.h"
+#include "platform/filebytes.h"
 
 namespace textfile {
 
@@ -44,27 +41,14 @@ QString joinLines(const QStringList& lines) {
 }
 
 Result read(const QString& path, QString& text) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) return Result::Failed;
+    QByteArray bytes;
+    if (!filebytes::read(path, bytes)) return Result::Failed;
     text = normalizeLineEnds(ansi::decode(bytes));
     return Result::Ok;
 }
 
 Result writeLines(const QString& path, const QStringList& lines) {
-    QSaveFile f(path);
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
-    const QByteArray bytes = ansi::encode(joinLines(lines));
-    // Qt's commit loses an error of the final buffer flush, so flush and check first.
-    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError) {
-        f.cancelWriting();
-        return Result::Failed;
-    }
-    return f.commit() ? Result::Ok : Result::Failed;
+    return filebytes::write(path, ansi::encode(joinLines(lines))) ? Result::Ok : Result::Failed;
 }
 
 }  // namespace textfile

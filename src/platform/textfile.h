@@ -7,10 +7,11 @@ namespace textfile {
 
 enum class Result { Ok, Failed };
 
-// Throws EError with the platform's message when the file cannot be opened;
-// returns Failed when reading fails after that. The text comes back with CR LF line ends.
+// Throws EError with the platform's message when the file cannot be opened or is no regular file
+// of a size the editor can hold; returns Failed when reading fails after that. The text comes back
+// with CR LF line ends.
 Result read(const QString& path, QString& text);
-// Writes each line followed by CR LF through QSaveFile, so a failed write leaves the old file.
+// Writes each line followed by CR LF; a failed write leaves the old file (filebytes::write).
 // Throws EError when the file cannot be created; returns Failed when the write or commit fails.
 Result writeLines(const QString& path, const QStringList& lines);
 
