@@ -3,7 +3,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-webengine-dev qt6-image-formats-plugins
-          libgl-dev libgtest-dev libbenchmark-dev)
+          libgl-dev libgtest-dev libbenchmark-dev
+          pkg-config libxcb1-dev xvfb openbox x11-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -7,7 +7,8 @@
 
 // One application object per test binary; the windows are built and destroyed per test.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The real-display tests ask for xcb; everything else runs headless.
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb") qputenv("QT_QPA_PLATFORM", "offscreen");
     PrepareApplication();
     QApplication app(argc, argv);
     setAppTitle(QStringLiteral("Tuvaro light v2.0"));

@@ -1,0 +1,145 @@
+#include "realdisplay.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace realdisplay {
+namespace {
+
+xcb_connection_t* connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t root() {
+    xcb_connection_t* c = connection();
+    return c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : 0;
+}
+
+xcb_atom_t atom(const char* name) {
+    xcb_connection_t* c = connection();
+    auto cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(xcb_intern_atom_reply(c, cookie, nullptr), &free);
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+QString atomName(xcb_atom_t a) {
+    xcb_connection_t* c = connection();
+    std::unique_ptr<xcb_get_atom_name_reply_t, decltype(&free)> reply(
+        xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr), &free);
+    if (!reply) return {};
+    return QString::fromLatin1(xcb_get_atom_name_name(reply.get()), xcb_get_atom_name_name_length(reply.get()));
+}
+
+// A 32-bit list property of a window.
+QList<quint32> property32(xcb_window_t w, const char* name) {
+    xcb_connection_t* c = connection();
+    if (!c || !w) return {};
+    auto cookie = xcb_get_property(c, 0, w, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(xcb_get_property_reply(c, cookie, nullptr), &free);
+    QList<quint32> values;
+    if (!reply || reply->format != 32) return values;
+    const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    const int n = xcb_get_property_value_length(reply.get()) / 4;
+    for (int i = 0; i < n; ++i) values.append(data[i]);
+    return values;
+}
+
+bool isMapped(xcb_window_t w) {
+    xcb_connection_t* c = connection();
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> reply(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr), &free);
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+}  // namespace
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) return condition();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+unsigned long xWindow(const QWidget* window) {
+    const QWidget* top = window->window();
+    return top->windowHandle() ? top->windowHandle()->winId() : 0;
+}
+
+bool waitForFrame(QWidget* window, int timeoutMs) {
+    return waitUntil([window] {
+        const xcb_window_t w = xWindow(window);
+        return window->isVisible() && w && isMapped(w) && property32(w, "_NET_FRAME_EXTENTS").size() == 4;
+    }, timeoutMs);
+}
+
+QRect clientRect(const QWidget* window) {
+    xcb_connection_t* c = connection();
+    const xcb_window_t w = xWindow(window);
+    if (!c || !w) return {};
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &free);
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> origin(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root(), 0, 0), nullptr), &free);
+    if (!geometry || !origin) return {};
+    return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+QMargins frameExtents(const QWidget* window) {
+    const QList<quint32> e = property32(xWindow(window), "_NET_FRAME_EXTENTS");
+    if (e.size() != 4) return {};
+    return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));  // left, right, top, bottom
+}
+
+QRect frameRect(const QWidget* window) { return clientRect(window).marginsAdded(frameExtents(window)); }
+
+QStringList wmState(const QWidget* window) {
+    QStringList states;
+    for (quint32 a : property32(xWindow(window), "_NET_WM_STATE"))
+        states.append(atomName(a).remove(QStringLiteral("_NET_WM_STATE_")));
+    return states;
+}
+
+bool isMaximized(const QWidget* window) {
+    const QStringList s = wmState(window);
+    return s.contains(QStringLiteral("MAXIMIZED_VERT")) && s.contains(QStringLiteral("MAXIMIZED_HORZ"));
+}
+
+QList<unsigned long> stackingOrder() {
+    QList<unsigned long> order;
+    for (quint32 w : property32(root(), "_NET_CLIENT_LIST_STACKING")) order.append(w);
+    return order;
+}
+
+bool isAbove(const QWidget* upper, const QWidget* lower) {
+    const QList<unsigned long> order = stackingOrder();
+    const qsizetype u = order.indexOf(xWindow(upper));
+    const qsizetype l = order.indexOf(xWindow(lower));
+    return u >= 0 && l >= 0 && u > l;
+}
+
+QRect workArea() {
+    const QList<quint32> a = property32(root(), "_NET_WORKAREA");
+    if (a.size() < 4) return screenRect();
+    return QRect(int(a[0]), int(a[1]), int(a[2]), int(a[3]));
+}
+
+QRect screenRect() { return QGuiApplication::primaryScreen()->geometry(); }
+
+QImage grab(const QRect& r) {
+    return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+}
+
+}  // namespace realdisplay

@@ -1,0 +1,43 @@
+#pragma once
+#include <QImage>
+#include <QMargins>
+#include <QRect>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+// What the X server and the window manager say about the program's windows, for the tests
+// that run on a real display (QT_QPA_PLATFORM=xcb under tests/support/with-display).
+namespace realdisplay {
+
+// Processes events until the condition holds or the time is up; returns the condition.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+
+// Shown, mapped and framed by the window manager.
+bool waitForFrame(QWidget* window, int timeoutMs = 10000);
+
+// The client area and the frame around it, in root coordinates, as the server has them.
+QRect clientRect(const QWidget* window);
+QMargins frameExtents(const QWidget* window);
+QRect frameRect(const QWidget* window);
+
+// The window manager's _NET_WM_STATE of the window, without the prefix: "MAXIMIZED_VERT", ...
+QStringList wmState(const QWidget* window);
+bool isMaximized(const QWidget* window);
+
+// The X window behind a top-level widget; 0 before it has one.
+unsigned long xWindow(const QWidget* window);
+
+// The program's managed windows from bottom to top (_NET_CLIENT_LIST_STACKING).
+QList<unsigned long> stackingOrder();
+bool isAbove(const QWidget* upper, const QWidget* lower);
+
+// The screen area that windows may use (_NET_WORKAREA), and the whole screen.
+QRect workArea();
+QRect screenRect();
+
+// The screen's pixels in a root rectangle.
+QImage grab(const QRect& rootRect);
+
+}  // namespace realdisplay
