@@ -1,5 +1,7 @@
 #include "platform/prompts.h"
 
+#include "platform/promptowner.h"
+
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
@@ -43,7 +45,7 @@ Answer askMessage(const Prompt& p) {
                                        : QMessageBox::AcceptRole;
         answers.insert(box.addButton(label, role), answer);
     }
-    box.exec();
+    execOwned(box);
     return answers.value(box.clickedButton(), Answer::Cancel);
 }
 
@@ -57,9 +59,38 @@ Answer askFile(Prompt& p) {
     dlg.setFileMode(p.kind == PromptKind::SaveFile ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!p.initialDir.isEmpty()) dlg.setDirectory(p.initialDir);
     if (!p.fileName.isEmpty()) dlg.selectFile(p.fileName);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return Answer::Cancel;
+    if (execOwned(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return Answer::Cancel;
     p.fileName = dlg.selectedFiles().first();
     p.filterIndex = filters.indexOf(dlg.selectedNameFilter()) + 1;
+    return Answer::Ok;
+}
+
+Answer accepted(QDialog& dlg) { return execOwned(dlg) == QDialog::Accepted ? Answer::Ok : Answer::Cancel; }
+
+Answer askColor(Prompt& p) {
+    QColorDialog dlg(QColor(p.color & 0xFF, (p.color >> 8) & 0xFF, (p.color >> 16) & 0xFF));
+    if (!p.title.isEmpty()) dlg.setWindowTitle(p.title);
+    if (accepted(dlg) != Answer::Ok) return Answer::Cancel;
+    const QColor c = dlg.selectedColor();
+    p.color = quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+    return Answer::Ok;
+}
+
+Answer askFont(Prompt& p) {
+    QFontDialog dlg(p.font);
+    if (!p.title.isEmpty()) dlg.setWindowTitle(p.title);
+    if (accepted(dlg) != Answer::Ok) return Answer::Cancel;
+    p.font = dlg.selectedFont();
+    return Answer::Ok;
+}
+
+Answer askInput(Prompt& p) {
+    QInputDialog dlg;
+    dlg.setWindowTitle(p.caption);
+    dlg.setLabelText(p.text);
+    dlg.setTextValue(p.value);
+    if (accepted(dlg) != Answer::Ok) return Answer::Cancel;
+    p.value = dlg.textValue();
     return Answer::Ok;
 }
 
@@ -71,39 +102,22 @@ public:
         case PromptKind::OpenFile:
         case PromptKind::SaveFile:
         case PromptKind::OpenPicture: return askFile(p);
-        case PromptKind::Color: {
-            const QColor start(p.color & 0xFF, (p.color >> 8) & 0xFF, (p.color >> 16) & 0xFF);
-            const QColor c = QColorDialog::getColor(start, nullptr, p.title);
-            if (!c.isValid()) return Answer::Cancel;
-            p.color = quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
-            return Answer::Ok;
-        }
-        case PromptKind::Font: {
-            bool ok = false;
-            const QFont f = QFontDialog::getFont(&ok, p.font, nullptr, p.title);
-            if (ok) p.font = f;
-            return ok ? Answer::Ok : Answer::Cancel;
-        }
+        case PromptKind::Color: return askColor(p);
+        case PromptKind::Font: return askFont(p);
         case PromptKind::Print: {
             if (!p.printer) return Answer::Cancel;
             QPrintDialog dlg(p.printer);
-            return dlg.exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel;
+            return accepted(dlg);
         }
         case PromptKind::PrinterSetup: {
             if (!p.printer) return Answer::Cancel;
             QPageSetupDialog dlg(p.printer);
-            return dlg.exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel;
+            return accepted(dlg);
         }
-        case PromptKind::Input: {
-            bool ok = false;
-            const QString v = QInputDialog::getText(nullptr, p.caption, p.text, QLineEdit::Normal, p.value, &ok);
-            if (ok) p.value = v;
-            return ok ? Answer::Ok : Answer::Cancel;
-        }
+        case PromptKind::Input: return askInput(p);
         case PromptKind::Modal: {
             auto* dlg = qobject_cast<QDialog*>(p.window);
-            if (!dlg) return Answer::Cancel;
-            return dlg->exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel;
+            return dlg ? accepted(*dlg) : Answer::Cancel;
         }
         }
         return Answer::Cancel;

@@ -1,0 +1,51 @@
+#include "platform/promptowner.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QPointer>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+QWidget* mainWindow() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto it = std::find_if(windows.begin(), windows.end(),
+                                 [](QWidget* w) { return qobject_cast<QMainWindow*>(w) != nullptr; });
+    return it == windows.end() ? nullptr : *it;
+}
+
+bool canOwn(const QWidget* w, const QWidget* except) {
+    return w && w != except && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+}
+
+}  // namespace
+
+QWidget* promptOwner(const QWidget* except) {
+    QWidget* active = QApplication::activeWindow();
+    return canOwn(active, except) ? active : mainWindow();
+}
+
+bool programHasWindowOnTop(const QWidget* except) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [except](const QWidget* w) {
+        return w != except && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
+int execOwned(QDialog& dialog) {
+    QWidget* owner = promptOwner(&dialog);
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    if (programHasWindowOnTop(&dialog)) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // The transient parent, not a parent widget: the program's own windows outlive any owner.
+    dialog.winId();
+    QPointer<QWindow> handle = dialog.windowHandle();
+    if (owner && owner->windowHandle()) handle->setTransientParent(owner->windowHandle());
+    QPointer<QDialog> guard(&dialog);
+    const int result = dialog.exec();
+    if (!guard) return result;
+    if (handle) handle->setTransientParent(nullptr);
+    if (dialog.windowFlags() != flags) dialog.setWindowFlags(flags);
+    return result;
+}
