@@ -1,13 +1,22 @@
-// Opening a large document and switching between large pages, against a bare QPlainTextEdit
-// doing the least the same work needs (reading the file and showing the text), in one run.
+// What a user waits for with large pages (switching, opening, saving, the first key far down,
+// Find Next and Replace, memory), each against the least a bare QPlainTextEdit or a plain QString
+// needs for the same work, in one run. Ends with one table of the ratios.
+// BENCH_LARGE=1 adds open, save and switch at 200 MB.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
+#include <memory>
+#include <vector>
 
 #include "app/programmain.h"
 #include "app/windows.h"
@@ -15,96 +24,404 @@
 #include "platform/ansi.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
+#include "platform/finddialogs.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+double ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
 
-QByteArray documentBytes(qsizetype bytes) {
-    const QByteArray line = "<TR><TD BGCOLOR=\"#FFCC00\">Solu \xe4 ja &Ouml;</TD><TD>toinen solu</TD></TR>\r\n";
+constexpr qsizetype kMB = 1024 * 1024;
+
+// HTML with a long paragraph line now and then, which the editor wraps.
+QByteArray documentBytes(qsizetype bytes, char tag = 'A') {
+    QByteArray line = "<TR><TD BGCOLOR=\"#FFCC00\">Solu \xe4 ja &Ouml;</TD><TD>toinen solu</TD></TR>\r\n";
+    QByteArray para = "<P>";
+    while (para.size() < 420) para += "Pitk\xe4 kappale teksti\xe4, joka rivittyy editorissa monelle riville. ";
+    para += tag;
+    para += "</P>\r\n";
     QByteArray out;
-    out.reserve(bytes + line.size());
-    while (out.size() < bytes) out += line;
+    out.reserve(bytes + para.size());
+    for (int n = 0; out.size() < bytes; ++n) out += n % 12 == 11 ? para : line;
     return out;
 }
 
-struct Figures {
-    double openBare = 0, openEditor = 0, switchBare = 0, switchEditor = 0;
-} figures;
-
 QTemporaryDir* dir = nullptr;
-QString bigFile;
 
-void BM_OpenLargeDocument(benchmark::State& state) {
-    double bare = 0, editor = 0;
-    QPlainTextEdit plain;
-    for (auto _ : state) {
-        auto t = Clock::now();
-        QFile f(bigFile);
-        f.open(QIODevice::ReadOnly);
-        plain.setPlainText(ansi::decode(f.readAll()));
-        bare += seconds(t);
-        t = Clock::now();
-        MainForm->LoadPage(bigFile);
-        const double e = seconds(t);
-        editor += e;
-        state.SetIterationTime(e);
-    }
-    const double n = double(state.iterations());
-    figures.openBare = bare / n * 1000;
-    figures.openEditor = editor / n * 1000;
-    state.counters["ratio"] = editor / bare;
+QString writeDocument(const QString& name, const QByteArray& bytes) {
+    const QString path = dir->filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
 }
-BENCHMARK(BM_OpenLargeDocument)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void BM_SwitchBetweenLargePages(benchmark::State& state) {
-    MainForm->LoadPage(bigFile);
+// Heap bytes in use, small blocks and mapped ones.
+double heapMB() {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / double(kMB);
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+void idleFor(int msecs) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < msecs) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The least an editor needs to show a text: a bare QPlainTextEdit of the editor's size.
+std::unique_ptr<QPlainTextEdit> bareEdit() {
+    auto e = std::make_unique<QPlainTextEdit>();
+    e->setFont(MainForm->ColorMemo1->font());
+    e->resize(MainForm->ColorMemo1->size());
+    e->show();
+    settle();
+    return e;
+}
+
+double bareSetText(QPlainTextEdit* e, const QString& text) {
+    const auto t = Clock::now();
+    e->setPlainText(text);
+    e->viewport()->repaint();
+    return ms(t);
+}
+
+QString decodeFile(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return ansi::decode(f.readAll());
+}
+
+void closeAllButFirst() {
+    for (auto& p : MainForm->Pages) p.Modified = false;
+    MainForm->TabSet1->setTabIndex(MainForm->TabSet1->count() - 1);
+    while (MainForm->TabSet1->count() > 1) MainForm->Suljedokumentti1Click();
+    MainForm->Suljedokumentti1Click();  // clears the first
+    settle();
+}
+
+void switchTo(int tab) {
+    MainForm->TabSet1->setTabIndex(tab);
+    MainForm->ColorMemo1->viewport()->repaint();
+}
+
+double timedSwitch(int tab) {
+    const auto t = Clock::now();
+    switchTo(tab);
+    return ms(t);
+}
+
+// One key as the user types it, with the repaint that follows.
+double typeKey(QWidget* w) {
+    const auto t = Clock::now();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+    MainForm->ColorMemo1->viewport()->repaint();
+    return ms(t);
+}
+
+struct Row {
+    const char* measure;
+    const char* baseline;
+    double base = 0, ours = 0;  // ms or MB
+    const char* target;
+    const char* unit = "ms";
+};
+std::vector<Row> rows;
+
+void addRow(Row r) { rows.push_back(r); }
+
+void BM_SwitchTwoLargePages(benchmark::State& state) {
+    const QString path = writeDocument("ten.htm", documentBytes(10 * kMB));
+    MainForm->LoadPage(path);
     MainForm->FileNewClick();
-    MainForm->LoadPage(bigFile);
+    MainForm->LoadPage(path);
+    switchTo(0);
+    switchTo(1);  // each shown once
+    auto bare = bareEdit();
     const QString text = MainForm->ColorMemo1->toPlainText();
-    QPlainTextEdit plain;
-    double bare = 0, editor = 0;
+    double b = 0, e = 0;
     for (auto _ : state) {
-        auto t = Clock::now();
-        plain.setPlainText(text);
-        bare += seconds(t);
-        t = Clock::now();
-        MainForm->TabSet1->setTabIndex(MainForm->currentTab() == 0 ? 1 : 0);
-        const double e = seconds(t);
-        editor += e;
-        state.SetIterationTime(e);
+        b += bareSetText(bare.get(), text);
+        const double s = timedSwitch(MainForm->currentTab() == 0 ? 1 : 0);
+        e += s;
+        state.SetIterationTime(s / 1e3);
     }
     const double n = double(state.iterations());
-    figures.switchBare = bare / n * 1000;
-    figures.switchEditor = editor / n * 1000;
-    state.counters["ratio"] = editor / bare;
+    addRow({"switch between two 10 MB pages", "one bare setPlainText of 10 MB", b / n, e / n, "<= 0.1"});
+    closeAllButFirst();
 }
-BENCHMARK(BM_SwitchBetweenLargePages)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchTwoLargePages)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+
+// 100 pages of 1 MB: the time of a switch, and the heap they hold against 100 bare edits.
+void BM_HundredPages(benchmark::State& state) {
+    std::vector<QString> paths;
+    for (int i = 0; i < kMaxPages; ++i)
+        paths.push_back(writeDocument(QStringLiteral("p%1.htm").arg(i), documentBytes(kMB, char('A' + i % 26))));
+    settle();
+    const double before = heapMB();
+    MainForm->LoadPage(paths[0]);
+    for (int i = 1; i < kMaxPages; ++i) {
+        MainForm->FileNewClick();
+        MainForm->LoadPage(paths[size_t(i)]);
+    }
+    switchTo(0);
+    settle();
+    const double ours = heapMB() - before;
+    double textMB = 0;
+    {
+        const double bareBefore = heapMB();
+        std::vector<std::unique_ptr<QPlainTextEdit>> bare;
+        for (const QString& p : paths) {
+            bare.push_back(std::make_unique<QPlainTextEdit>());
+            const QString t = decodeFile(p);
+            textMB += double(t.size()) / double(kMB);
+            bare.back()->setPlainText(t);
+        }
+        const double bareMB = heapMB() - bareBefore;
+        addRow({"memory, 100 pages of 1 MB", "100 bare QPlainTextEdits", bareMB, ours, "<= 1.5", "MB"});
+        addRow({"memory per byte of text", "one byte", textMB, ours, "<= 4", "MB"});
+    }
+    auto bare = bareEdit();
+    const QString one = decodeFile(paths[0]);
+    double b = 0, e = 0;
+    int step = 0;
+    for (auto _ : state) {
+        b += bareSetText(bare.get(), one);
+        step = (step + 37) % kMaxPages;
+        const double s = timedSwitch(step);
+        e += s;
+        state.SetIterationTime(s / 1e3);
+    }
+    const double n = double(state.iterations());
+    addRow({"switch among 100 pages of 1 MB", "one bare setPlainText of 1 MB", b / n, e / n, "<= 0.1"});
+    closeAllButFirst();
+}
+BENCHMARK(BM_HundredPages)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_FirstKeyFarDown(benchmark::State& state) {
+    const QString path = writeDocument("first.htm", documentBytes(10 * kMB));
+    TColorMemo* m = MainForm->ColorMemo1;
+    double top = 0, end = 0;
+    for (auto _ : state) {
+        MainForm->LoadPage(path);
+        m->setFocus();
+        idleFor(1000);
+        m->setSelStart(0);
+        top += typeKey(m);
+        MainForm->LoadPage(path);
+        idleFor(1000);
+        m->setSelStart(m->textLength());  // as a click puts it, without a key
+        m->viewport()->repaint();
+        const double e = typeKey(m);
+        end += e;
+        state.SetIterationTime(e / 1e3);
+    }
+    const double n = double(state.iterations());
+    addRow({"first key at the end of 10 MB, 1 s after open", "a key at its top", top / n, end / n, "<= 2"});
+    closeAllButFirst();
+}
+BENCHMARK(BM_FirstKeyFarDown)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// Find Next with its match near the end, and Replace presses that each replace the first of many
+// hits near the end.
+void BM_FindAndReplace(benchmark::State& state) {
+    QByteArray bytes = documentBytes(10 * kMB);
+    for (int i = 0; i < 1000; ++i) bytes += "<P>MERKKI1</P>\r\n";
+    MainForm->LoadPage(writeDocument("find.htm", bytes));
+    const QString text = MainForm->ColorMemo1->text();
+    MainForm->FindDialog2->setFindText(QStringLiteral("MERKKI1"));
+    MainForm->ReplaceDialog1->setFindText(QStringLiteral("MERKKI1"));
+    MainForm->ReplaceDialog1->setReplaceText(QStringLiteral("MERKKI2"));
+    MainForm->FindDialog2Find();  // the twin takes the text once
+    double index = 0, find = 0, replace = 0;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        benchmark::DoNotOptimize(text.indexOf(QStringLiteral("MERKKI1")));
+        index += ms(t);
+        MainForm->RichEdit1->setSelStart(0);  // searches from the start, as after a miss
+        t = Clock::now();
+        MainForm->FindDialog2Find();
+        const double f = ms(t);
+        find += f;
+        t = Clock::now();
+        MainForm->ReplaceDialog1Replace();
+        replace += ms(t);
+        state.SetIterationTime(f / 1e3);
+    }
+    const double n = double(state.iterations());
+    addRow({"Find Next at 10 MB, match near the end", "QString::indexOf over the text", index / n, find / n, "<= 3"});
+    addRow({"one Replace press at 10 MB", "one Find Next", find / n, replace / n, "<= 3"});
+    closeAllButFirst();
+}
+BENCHMARK(BM_FindAndReplace)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_NewPageWhileLargeShown(benchmark::State& state) {
+    const QString path = writeDocument("ctrln.htm", documentBytes(10 * kMB));
+    MainForm->LoadPage(path);
+    switchTo(0);
+    auto bare = bareEdit();
+    const QString text = decodeFile(path);
+    double b = 0, e = 0;
+    for (auto _ : state) {
+        b += bareSetText(bare.get(), text);
+        const auto t = Clock::now();
+        MainForm->FileNewClick();
+        MainForm->ColorMemo1->viewport()->repaint();
+        const double s = ms(t);
+        e += s;
+        state.SetIterationTime(s / 1e3);
+        MainForm->Suljedokumentti1Click();  // back to the large page
+    }
+    const double n = double(state.iterations());
+    addRow({"Ctrl+N while a 10 MB page is shown", "one bare setPlainText of 10 MB", b / n, e / n, "<= 0.1"});
+    closeAllButFirst();
+}
+BENCHMARK(BM_NewPageWhileLargeShown)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+
+struct SizeFigures {
+    double openBare = 0, open = 0, saveBare = 0, save = 0, write = 0, switchBare = 0, switching = 0;
+};
+
+// The bare baselines: read and show; take the shown text and write it with CR LF; show a text.
+SizeFigures measureSize(qsizetype bytes, int rounds) {
+    SizeFigures f;
+    const QString path = writeDocument("size.htm", documentBytes(bytes));
+    const QString out = dir->filePath(QStringLiteral("saved.htm"));
+    auto bare = bareEdit();
+    for (int r = 0; r < rounds; ++r) {
+        auto t = Clock::now();
+        bareSetText(bare.get(), decodeFile(path));
+        f.openBare += ms(t);
+        t = Clock::now();
+        MainForm->LoadPage(path);
+        MainForm->ColorMemo1->viewport()->repaint();
+        f.open += ms(t);
+
+        t = Clock::now();
+        QString shown = bare->toPlainText();
+        shown.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        const QByteArray encoded = ansi::encode(shown);
+        QSaveFile file(out);
+        file.open(QIODevice::WriteOnly);
+        const auto w = Clock::now();
+        file.write(encoded);
+        file.commit();
+        f.write += ms(w);
+        f.saveBare += ms(t);
+        MainForm->Pages[MainForm->currentTab()].FilePath = out;
+        t = Clock::now();
+        MainForm->SavePage(MainForm->currentTab());
+        f.save += ms(t);
+    }
+    MainForm->FileNewClick();
+    MainForm->LoadPage(path);
+    switchTo(0);
+    switchTo(1);
+    const QString text = MainForm->ColorMemo1->toPlainText();
+    for (int r = 0; r < rounds; ++r) {
+        f.switchBare += bareSetText(bare.get(), text);
+        f.switching += timedSwitch(MainForm->currentTab() == 0 ? 1 : 0);
+    }
+    for (double* v : {&f.openBare, &f.open, &f.saveBare, &f.save, &f.write, &f.switchBare, &f.switching}) *v /= rounds;
+    closeAllButFirst();
+    return f;
+}
+
+void BM_OpenSaveSwitchBySize(benchmark::State& state) {
+    const qsizetype mb = state.range(0);
+    SizeFigures f;
+    for (auto _ : state) {
+        f = measureSize(mb * kMB, mb >= 50 ? 1 : 3);
+        state.SetIterationTime((f.open + f.save + f.switching) / 1e3);
+    }
+    static const char* names[][3] = {{"open 1 MB", "save 1 MB", "switch 1 MB"},
+                                     {"open 10 MB", "save 10 MB", "switch 10 MB"},
+                                     {"open 50 MB", "save 50 MB", "switch 50 MB"},
+                                     {"open 200 MB", "save 200 MB", "switch 200 MB"}};
+    const int k = mb == 1 ? 0 : mb == 10 ? 1 : mb == 50 ? 2 : 3;
+    addRow({names[k][0], "bare read + setPlainText", f.openBare, f.open, "<= 1.5"});
+    addRow({names[k][1], "bare toPlainText + CR LF + write", f.saveBare, f.save, "<= 1.5"});
+    addRow({names[k][2], "one bare setPlainText", f.switchBare, f.switching, "<= 1.5"});
+    if (mb == 10) addRow({"save 10 MB", "writing the encoded bytes once", f.write, f.save, "<= 2"});
+}
+BENCHMARK(BM_OpenSaveSwitchBySize)->Arg(1)->Arg(10)->Arg(50)->UseManualTime()->Iterations(1)->Unit(
+    benchmark::kMillisecond);
+
+void BM_OpenSaveSwitch200MB(benchmark::State& state) {
+    if (qEnvironmentVariableIsEmpty("BENCH_LARGE")) {
+        state.SkipWithError("set BENCH_LARGE=1 for 200 MB");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    BM_OpenSaveSwitchBySize(state);
+}
+BENCHMARK(BM_OpenSaveSwitch200MB)->Arg(200)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A fresh process that builds every window and runs the settings load: its peak memory, and
+// whether the GL driver got loaded.
+int emptyStart(int argc, char** argv) {
+    PrepareApplication();
+    QApplication app(argc, argv);
+    QTemporaryDir temp;
+    qputenv("XDG_CONFIG_HOME", temp.path().toLocal8Bit());
+    CreateWindows();
+    idleFor(500);
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    long peak = 0;
+    for (const QByteArray& l : status.readAll().split('\n'))
+        if (l.startsWith("VmHWM:")) peak = l.mid(6).trimmed().split(' ').first().toLong();
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    maps.open(QIODevice::ReadOnly);
+    const QByteArray m = maps.readAll();
+    const bool gl = m.contains("libLLVM") || m.contains("swrast") || m.contains("libgallium");
+    std::printf("%ld %d\n", peak, gl ? 1 : 0);
+    DestroyWindows();
+    return 0;
+}
+
+void emptyStartRow() {
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--empty-start")});
+    p.waitForFinished(120000);
+    const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+    if (out.size() != 2) return;
+    addRow({out[1] == "1" ? "empty start, peak (GL driver loaded)" : "empty start, peak (no GL driver)",
+            "the other editor's 122 MB", 122, out[0].toDouble() / 1024, "<= 1", "MB"});
+}
+
+void printTable() {
+    std::printf("\n%-46s %-36s %10s %10s %7s  %s\n", "measure", "baseline", "baseline", "ours", "ratio", "target");
+    for (const Row& r : rows)
+        std::printf("%-46s %-36s %8.1f%-2s %8.1f%-2s %7.3f  %s\n", r.measure, r.baseline, r.base, r.unit, r.ours,
+                    r.unit, r.ours / r.base, r.target);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && QByteArray(argv[1]) == "--empty-start") return emptyStart(argc, argv);
     PrepareApplication();
     QApplication app(argc, argv);
     setAppTitle(QStringLiteral("Tuvaro light v2.0"));
     QTemporaryDir temp;
     dir = &temp;
     qputenv("XDG_CONFIG_HOME", temp.path().toLocal8Bit());
-    bigFile = temp.filePath(QStringLiteral("big.htm"));
-    QFile f(bigFile);
-    f.open(QIODevice::WriteOnly);
-    f.write(documentBytes(10 * 1024 * 1024));
-    f.close();
     CreateWindows();
-    QApplication::processEvents();
+    settle();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\nopen 10 MB: bare edit %.0f ms, editor %.0f ms, ratio %.2f\n", figures.openBare, figures.openEditor,
-                figures.openEditor / figures.openBare);
-    std::printf("switch between two 10 MB pages: one bare setPlainText %.0f ms, switch %.0f ms, ratio %.2f\n",
-                figures.switchBare, figures.switchEditor, figures.switchEditor / figures.switchBare);
+    benchmark::Shutdown();
+    emptyStartRow();
+    printTable();
     for (auto& p : MainForm->Pages) p.Modified = false;
     DestroyWindows();
     return 0;
