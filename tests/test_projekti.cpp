@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "appfixture.h"
@@ -9,6 +10,7 @@
 #include "dialogs/trgblaskuri.h"
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
+#include "platform/wrappingtabbar.h"
 #include "settings/tasetukset.h"
 
 namespace {
@@ -342,4 +344,52 @@ TEST_F(HexValue, ANonHexValueFailsWithTheConversionMessage) {
     Projekti->ListBox3->itemDoubleClicked(Projekti->ListBox3->item(0));
     EXPECT_TRUE(Projekti->CheckBox1->isChecked());
     EXPECT_EQ(RGBlaskuri->TrackBar1->value(), 0);  // the pair before the bad one was taken
+}
+
+// In the stored 171 px window the five page tabs wrap; each is whole, inside the bar, above the
+// page, and a click on it shows its page as the user's own switch.
+TEST_F(Project, PageTabsWrapInANarrowWindowAndKeepOneRowWhenWide) {
+    showProject(QStringLiteral("x"));
+    TPageControl* pc = Projekti->PageControl1;
+    WrappingTabBar* bar = pc->wrappingTabs();
+    ASSERT_NE(bar, nullptr);
+    Projekti->resize(171, 302);
+    processEvents();
+    EXPECT_GE(bar->rowCount(), 2);
+    int changes = 0;
+    QObject::connect(pc, &TPageControl::Change, pc, [&] { ++changes; });
+    for (int i = 0; i < pc->count(); ++i) {
+        const QRect r = bar->rowTabRect(i);
+        EXPECT_TRUE(bar->rect().contains(r)) << i;
+        EXPECT_GE(r.width(), bar->fontMetrics().horizontalAdvance(pc->tabText(i))) << i;
+        EXPECT_LE(bar->mapTo(pc, r.bottomLeft()).y(), pc->widget(i)->mapTo(pc, QPoint(0, 0)).y()) << i;
+        for (int j = 0; j < i; ++j) EXPECT_FALSE(r.intersects(bar->rowTabRect(j))) << i << " " << j;
+    }
+    for (int i : {4, 1, 3, 0, 2}) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rowTabRect(i).center());
+        EXPECT_EQ(pc->activePageIndex(), i);
+    }
+    EXPECT_EQ(changes, 5);
+    const QPointF over = bar->rowTabRect(3).center();
+    QMouseEvent move(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    EXPECT_EQ(bar->hotTab(), 3);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(bar, &leave);
+    EXPECT_EQ(bar->hotTab(), -1);
+    Projekti->resize(600, 302);
+    processEvents();
+    EXPECT_EQ(bar->rowCount(), 1);
+    EXPECT_EQ(bar->height(), bar->rowTabRect(0).height());
+}
+
+// "Puu" at the first opening; afterwards the page the user chose last.
+TEST_F(Project, ReopenedWindowKeepsTheLastChosenPage) {
+    showProject(QStringLiteral("x"));
+    EXPECT_EQ(Projekti->PageControl1->activePage(), Projekti->TabSheet1);
+    WrappingTabBar* bar = Projekti->PageControl1->wrappingTabs();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rowTabRect(4).center());
+    M()->Projektipuu1Click();
+    M()->Projektipuu1Click();
+    EXPECT_EQ(Projekti->PageControl1->activePage(), Projekti->TabSheet5);
 }

@@ -50,6 +50,7 @@ TProjekti::TProjekti(QWidget* parent) : TForm(QStringLiteral("Projekti"), QStrin
 
 void TProjekti::buildPages() {
     PageControl1 = named(new TPageControl(this), "PageControl1");
+    PageControl1->setMultiLine(true);
     TreeView1 = named(new QTreeWidget, "TreeView1");
     TreeView1->setHeaderHidden(true);
     setHint(TreeView1, QStringLiteral("Puu-näkymä|Ohjelma etsii listan objektin"));

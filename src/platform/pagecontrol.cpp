@@ -2,6 +2,8 @@
 
 #include <QResizeEvent>
 
+#include "platform/wrappingtabbar.h"
+
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
     connect(this, &QTabWidget::currentChanged, this, [this](int) {
         if (!m_byProgram) emit Change();
@@ -15,6 +17,12 @@ void TPageControl::setActivePageIndex(int index) {
     m_byProgram = true;
     setCurrentIndex(index);
     m_byProgram = false;
+}
+
+void TPageControl::setMultiLine(bool on) {
+    if (count() > 0 || on == (m_wrapping != nullptr)) return;
+    m_wrapping = on ? new WrappingTabBar(this) : nullptr;
+    setTabBar(on ? m_wrapping : new QTabBar(this));
 }
 
 void TPageControl::resizeEvent(QResizeEvent* e) {

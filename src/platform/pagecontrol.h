@@ -1,6 +1,8 @@
 #pragma once
 #include <QTabWidget>
 
+class WrappingTabBar;
+
 // The platform's page control: the user's page switch raises Change; a page change made by
 // the program (setActivePage) raises nothing.
 class TPageControl : public QTabWidget {
@@ -11,6 +13,10 @@ public:
     QWidget* activePage() const { return currentWidget(); }
     void setActivePage(QWidget* page);
     void setActivePageIndex(int index);
+    // Tabs on as many rows as the width needs, highlighted under the mouse. Before the first page.
+    void setMultiLine(bool on);
+    // The multi-line tabs, nullptr while the tabs keep to one row.
+    WrappingTabBar* wrappingTabs() const { return m_wrapping; }
 
 signals:
     void Change();
@@ -21,4 +27,5 @@ protected:
 
 private:
     bool m_byProgram = false;
+    WrappingTabBar* m_wrapping = nullptr;
 };
