@@ -1,12 +1,10 @@
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
-#include <QMessageBox>
 #include <QPrinter>
-#include <QTimer>
 #include <QWindow>
 
 #include "appfixture.h"
+#include "dialogwatcher.h"
 #include "dialogs/taboutbox.h"
 #include "dialogs/tprojekti.h"
 #include "dialogs/tsplash.h"
@@ -23,36 +21,10 @@ struct Seen {
     QString title;
 };
 
-// Waits for the modal dialog Qt's prompt service puts up, notes how it is owned and
-// dismisses it, so the prompt returns as if the user had cancelled it.
-class DialogWatcher : public QObject {
-public:
-    DialogWatcher() {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
-        m_timer.start();
-        m_deadline = QDeadlineTimer(10000);
-    }
-    Seen seen;
-    bool found = false;
-
-private:
-    void look() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible()) {
-            if (m_deadline.hasExpired()) m_timer.stop();
-            return;
-        }
-        m_timer.stop();
-        found = true;
-        seen.transientParent = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
-        seen.onTop = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        seen.title = w->windowTitle();
-        static_cast<QDialog*>(w)->reject();
-    }
-    QTimer m_timer;
-    QDeadlineTimer m_deadline;
-};
+Seen seenOf(QDialog* d) {
+    return {d->windowHandle() ? d->windowHandle()->transientParent() : nullptr,
+            d->windowFlags().testFlag(Qt::WindowStaysOnTopHint), d->windowTitle()};
+}
 
 void activate(QWidget* w) {
     w->show();
@@ -98,11 +70,12 @@ TEST_F(QtPromptService, EveryPromptBelongsToTheWindowTheUserIsIn) {
     for (const auto& [name, ask] : asks) {
         activate(Projekti);
         ASSERT_EQ(QApplication::activeWindow(), Projekti);
-        DialogWatcher watcher;
+        Seen seen;
+        DialogWatcher watcher([&seen](QDialog* d) { seen = seenOf(d); });
         ask();
         ASSERT_TRUE(watcher.found) << name;
-        EXPECT_EQ(watcher.seen.transientParent, Projekti->windowHandle()) << name;
-        EXPECT_TRUE(watcher.seen.onTop) << name << ": above the project window, which stays on top";
+        EXPECT_EQ(seen.transientParent, Projekti->windowHandle()) << name;
+        EXPECT_TRUE(seen.onTop) << name << ": above the project window, which stays on top";
     }
 }
 
@@ -112,23 +85,25 @@ TEST_F(QtPromptService, WithoutAnActiveWindowTheMainWindowOwnsThePrompt) {
     processEvents();
     EXPECT_EQ(promptOwner(), MainForm);
     EXPECT_EQ(promptOwner(MainForm), MainForm) << "no other window to fall back on";
-    DialogWatcher watcher;
+    Seen seen;
+    DialogWatcher watcher([&seen](QDialog* d) { seen = seenOf(d); });
     showInformation(QStringLiteral("Tieto"));
     ASSERT_TRUE(watcher.found);
-    EXPECT_EQ(watcher.seen.transientParent, MainForm->windowHandle());
-    EXPECT_EQ(watcher.seen.onTop, programHasWindowOnTop()) << "on top only while a window of the program is";
+    EXPECT_EQ(seen.transientParent, MainForm->windowHandle());
+    EXPECT_EQ(seen.onTop, programHasWindowOnTop()) << "on top only while a window of the program is";
 }
 
 TEST_F(QtPromptService, AboutBoxFromTheStartScreenOpensAboveIt) {
     Splash->move(100, 100);
     activate(Splash);
     const Qt::WindowFlags designed = AboutBox->windowFlags();
-    DialogWatcher watcher;
+    Seen seen;
+    DialogWatcher watcher([&seen](QDialog* d) { seen = seenOf(d); });
     Splash->BitBtn4Click();
     ASSERT_TRUE(watcher.found);
-    EXPECT_EQ(watcher.seen.title, "Tiedot");
-    EXPECT_EQ(watcher.seen.transientParent, Splash->windowHandle());
-    EXPECT_TRUE(watcher.seen.onTop);
+    EXPECT_EQ(seen.title, "Tiedot");
+    EXPECT_EQ(seen.transientParent, Splash->windowHandle());
+    EXPECT_TRUE(seen.onTop);
     EXPECT_EQ(AboutBox->windowFlags(), designed) << "the window's own kind comes back after the modal run";
     EXPECT_EQ(AboutBox->windowHandle()->transientParent(), nullptr);
 }
