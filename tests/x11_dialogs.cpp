@@ -53,7 +53,7 @@ TEST_F(DialogsOnDisplay, PromptsOpenCentredOverTheirWindowAndAboveTheProjectWind
             const QRect owner = frameRect(MainForm);
             EXPECT_TRUE(owner.contains(box)) << name;
             const QPoint off = box.center() - owner.center();
-            EXPECT_LE(off.manhattanLength(), 40) << name << " is off centre by " << off.x() << ", " << off.y();
+            EXPECT_LE(off.manhattanLength(), 8) << name << " is off centre by " << off.x() << ", " << off.y();
             EXPECT_TRUE(isAbove(d, Projekti)) << name << " opened beneath the project window";
             EXPECT_TRUE(isAbove(d, MainForm)) << name;
         });

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
@@ -48,4 +49,20 @@ int execOwned(QDialog& dialog) {
     if (handle) handle->setTransientParent(nullptr);
     if (dialog.windowFlags() != flags) dialog.setWindowFlags(flags);
     return result;
+}
+
+void centreOverOwner(QWidget& dialog) {
+    const QWindow* handle = dialog.windowHandle();
+    const QWindow* owner = handle ? handle->transientParent() : nullptr;
+    if (!owner) return;
+    // The dialog's own frame is not known before it is mapped: the owner's is the best guess.
+    const QMargins frame = owner->frameMargins();
+    QRect r(QPoint(), dialog.size().grownBy(frame));
+    r.moveCenter(owner->frameGeometry().center());
+    const QRect screen = owner->screen()->availableGeometry();
+    r.moveRight(qMin(r.right(), screen.right()));
+    r.moveBottom(qMin(r.bottom(), screen.bottom()));
+    r.moveLeft(qMax(r.left(), screen.left()));
+    r.moveTop(qMax(r.top(), screen.top()));
+    dialog.setGeometry(r.marginsRemoved(frame));
 }

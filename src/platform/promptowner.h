@@ -1,4 +1,5 @@
 #pragma once
+#include <QShowEvent>
 
 class QDialog;
 class QWidget;
@@ -14,3 +15,20 @@ bool programHasWindowOnTop(const QWidget* except = nullptr);
 // is centred there unless it places itself), and above every window of the program even
 // while one of them stays on top. The dialog's own flags are given back afterwards.
 int execOwned(QDialog& dialog);
+
+// Puts a dialog's frame at the centre of its owner's frame, within the owner's screen.
+void centreOverOwner(QWidget& dialog);
+
+// One of Qt's dialogs, centred over its owner when it shows. Qt's own centring guesses the
+// frame and can land tens of pixels off under a window manager.
+template <typename Dialog>
+class OwnedDialog : public Dialog {
+public:
+    using Dialog::Dialog;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        Dialog::showEvent(e);
+        if (!e->spontaneous()) centreOverOwner(*this);
+    }
+};

@@ -33,7 +33,7 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
 }
 
 Answer askMessage(const Prompt& p) {
-    QMessageBox box(qtIcon(p.icon), p.caption, p.text);
+    OwnedDialog<QMessageBox> box(qtIcon(p.icon), p.caption, p.text);
     QList<QPair<int, Answer>> order = {{mbYes, Answer::Yes}, {mbNo, Answer::No},
                                       {mbOk, Answer::Ok}, {mbCancel, Answer::Cancel}};
     QHash<QAbstractButton*, Answer> answers;
@@ -50,7 +50,7 @@ Answer askMessage(const Prompt& p) {
 }
 
 Answer askFile(Prompt& p) {
-    QFileDialog dlg(nullptr, p.title);
+    OwnedDialog<QFileDialog> dlg(nullptr, p.title);
     QStringList filters;
     for (const FileFilter& f : p.filters) filters << qtFilter(f);
     dlg.setNameFilters(filters);
@@ -68,7 +68,7 @@ Answer askFile(Prompt& p) {
 Answer accepted(QDialog& dlg) { return execOwned(dlg) == QDialog::Accepted ? Answer::Ok : Answer::Cancel; }
 
 Answer askColor(Prompt& p) {
-    QColorDialog dlg(QColor(p.color & 0xFF, (p.color >> 8) & 0xFF, (p.color >> 16) & 0xFF));
+    OwnedDialog<QColorDialog> dlg(QColor(p.color & 0xFF, (p.color >> 8) & 0xFF, (p.color >> 16) & 0xFF));
     if (!p.title.isEmpty()) dlg.setWindowTitle(p.title);
     if (accepted(dlg) != Answer::Ok) return Answer::Cancel;
     const QColor c = dlg.selectedColor();
@@ -77,7 +77,7 @@ Answer askColor(Prompt& p) {
 }
 
 Answer askFont(Prompt& p) {
-    QFontDialog dlg(p.font);
+    OwnedDialog<QFontDialog> dlg(p.font);
     if (!p.title.isEmpty()) dlg.setWindowTitle(p.title);
     if (accepted(dlg) != Answer::Ok) return Answer::Cancel;
     p.font = dlg.selectedFont();
@@ -85,7 +85,7 @@ Answer askFont(Prompt& p) {
 }
 
 Answer askInput(Prompt& p) {
-    QInputDialog dlg;
+    OwnedDialog<QInputDialog> dlg;
     dlg.setWindowTitle(p.caption);
     dlg.setLabelText(p.text);
     dlg.setTextValue(p.value);
@@ -106,12 +106,12 @@ public:
         case PromptKind::Font: return askFont(p);
         case PromptKind::Print: {
             if (!p.printer) return Answer::Cancel;
-            QPrintDialog dlg(p.printer);
+            OwnedDialog<QPrintDialog> dlg(p.printer);
             return accepted(dlg);
         }
         case PromptKind::PrinterSetup: {
             if (!p.printer) return Answer::Cancel;
-            QPageSetupDialog dlg(p.printer);
+            OwnedDialog<QPageSetupDialog> dlg(p.printer);
             return accepted(dlg);
         }
         case PromptKind::Input: return askInput(p);
