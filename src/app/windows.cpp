@@ -11,6 +11,7 @@
 #include "dialogs/tsplash.h"
 #include "dialogs/tvarit.h"
 #include "editor/tmainform.h"
+#include "platform/icons.h"
 #include "settings/tasetukset.h"
 #include "settings/ttagiedit.h"
 #include "settings/ttagiedit2.h"
@@ -40,6 +41,7 @@ void destroy(T*& instance) {
 }  // namespace
 
 void CreateWindows() {
+    installProgramIcon();  // every window takes it from the application
     create(MainForm);
     // The main window is on the screen, maximised, before any other window exists.
     MainForm->setGeometry(150, 127, 800, 550);

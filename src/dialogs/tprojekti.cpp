@@ -7,6 +7,7 @@
 #include "dialogs/dialogparts.h"
 #include "editor/tmainform.h"
 #include "platform/errors.h"
+#include "platform/icons.h"
 #include "settings/tasetukset.h"
 
 TProjekti* Projekti = nullptr;
@@ -83,9 +84,11 @@ void TProjekti::buildStrip() {
     SpeedButton2 = named(new QToolButton(EnhPanel1), "SpeedButton2");
     SpeedButton2->setText(QStringLiteral("Sulje"));
     SpeedButton2->setToolTip(QStringLiteral("Sulje"));
+    setGlyph(SpeedButton2, QStringLiteral("window-close"));
     SpeedButton1 = named(new QToolButton(EnhPanel1), "SpeedButton1");
     SpeedButton1->setText(QStringLiteral("Päivitä"));
     SpeedButton1->setToolTip(QStringLiteral("Päivitä"));
+    setGlyph(SpeedButton1, QStringLiteral("view-refresh"));
     h->addWidget(SpeedButton2);
     h->addWidget(SpeedButton1);
     h->addStretch(1);

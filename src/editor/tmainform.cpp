@@ -9,6 +9,7 @@
 
 #include "editor/colourcoding.h"
 #include "editor/cursors.h"
+#include "editor/imagelists.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
 #include "platform/imageindex.h"
@@ -22,7 +23,6 @@ QToolButton* addToolButton(QToolBar* bar, const QString& name, const QString& hi
     b->setToolTip(sep < 0 ? hint : hint.left(sep));
     b->setStatusTip(sep < 0 ? hint : hint.mid(sep + 1));
     b->setText(b->toolTip());
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     setImageIndex(b, image);
     bar->addWidget(b);
     return b;
@@ -95,6 +95,7 @@ TMainForm::~TMainForm() { FormDestroy(); }
 void TMainForm::buildMenus() {
     MainMenu = menuBar();
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    setImages(MainMenu, &mainImages());
     Tiedosto1 = MainMenu->addMenu(QStringLiteral("&Tiedosto"));
     Tiedosto1->setObjectName(QStringLiteral("Tiedosto1"));
     FileNewItem = menuItem(Tiedosto1, "FileNewItem", "&Uusi tyhjä sivu", QKeySequence("Ctrl+N"));
@@ -104,6 +105,7 @@ void TMainForm::buildMenus() {
     setImageIndex(Suljedokumentti1, 17);
     FileSaveItem = menuItem(Tiedosto1, "FileSaveItem", "&Tallenna", QKeySequence("Ctrl+S"));
     FileSaveAsItem = menuItem(Tiedosto1, "FileSaveAsItem", "Tallenna &nimellä...");
+    setImageIndex(FileSaveAsItem, 20);
     Tiedosto1->addSeparator();
     FilePrintItem = menuItem(Tiedosto1, "FilePrintItem", "T&ulosta", QKeySequence("Ctrl+P"));
     FilePrintSetupItem = menuItem(Tiedosto1, "FilePrintSetupItem", "&Kirjoittimen asetukset...");
@@ -199,7 +201,7 @@ struct FileButtons {
     QToolButton *fresh, *open, *close, *save, *preview, *exit;
 };
 
-FileButtons fileButtons(QToolBar* bar, QMenu* newKinds, const int names[6], int previewImage) {
+FileButtons fileButtons(QToolBar* bar, QMenu* newKinds, const int names[6], int previewImage, int exitImage) {
     const auto name = [](int n) { return QStringLiteral("ToolButton%1").arg(n); };
     FileButtons b;
     b.fresh = toolButton(bar, name(names[0]), "Uusi|Uusi dokumentti", 0);
@@ -211,15 +213,17 @@ FileButtons fileButtons(QToolBar* bar, QMenu* newKinds, const int names[6], int 
     b.preview = toolButton(bar, name(names[4]), "Esikatsele selaimessa|Esikatsele valitsemassasi selaimessa",
                            previewImage);
     b.preview->setEnabled(false);
-    b.exit = toolButton(bar, name(names[5]), "Lopeta|Sulje ohjelma", 10);
+    b.exit = toolButton(bar, name(names[5]), "Lopeta|Sulje ohjelma", exitImage);
     return b;
 }
 
-QToolBar* barIn(QWidget* panel, const QString& name) {
+QToolBar* barIn(QWidget* panel, const QString& name, const TImageList& images, int iconSize) {
     auto* l = new QVBoxLayout(panel);
     l->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(panel);
     bar->setObjectName(name);
+    setImages(bar, &images);
+    bar->setIconSize(QSize(iconSize, iconSize));
     l->addWidget(bar);
     return bar;
 }
@@ -227,15 +231,15 @@ QToolBar* barIn(QWidget* panel, const QString& name) {
 }  // namespace
 
 void TMainForm::buildToolBars() {
-    ToolBar1 = barIn(Panel2, QStringLiteral("ToolBar1"));
+    ToolBar1 = barIn(Panel2, QStringLiteral("ToolBar1"), largeImages(), 24);
     const int large[6] = {1, 2, 3, 4, 17, 19};
-    const FileButtons l = fileButtons(ToolBar1, PopupMenu9, large, 9);
+    const FileButtons l = fileButtons(ToolBar1, PopupMenu9, large, 9, 10);
     std::tie(ToolButton1, ToolButton2, ToolButton3, ToolButton4, ToolButton17, ToolButton19) =
         std::tie(l.fresh, l.open, l.close, l.save, l.preview, l.exit);
 
-    ToolBar2 = barIn(Panel8, QStringLiteral("ToolBar2"));
+    ToolBar2 = barIn(Panel8, QStringLiteral("ToolBar2"), mainImages(), 16);
     const int small[6] = {20, 21, 22, 23, 36, 38};
-    const FileButtons s = fileButtons(ToolBar2, PopupMenu9, small, 4);
+    const FileButtons s = fileButtons(ToolBar2, PopupMenu9, small, 4, 10);
     std::tie(ToolButton20, ToolButton21, ToolButton22, ToolButton23, ToolButton36, ToolButton38) =
         std::tie(s.fresh, s.open, s.close, s.save, s.preview, s.exit);
     Button1 = new QPushButton(QStringLiteral("sv"), ToolBar2);

@@ -33,12 +33,12 @@ void TMainForm::buildDialogEntries() {
     Lishakutiedot1 = itemFirst(Lisaa1, addMenuItem(Lisaa1, "Lishakutiedot1", "&Hakutiedot", QKeySequence("Ctrl+M")), firstInsert);
     Shkposti1 = itemFirst(Lisaa1, addMenuItem(Lisaa1, "Shkposti1", "&Sähköposti", QKeySequence("Ctrl+T")), firstInsert);
     RGBsekoitin1 = addMenuItem(Tyokalut1, "RGBsekoitin1", "&RGB-laskuri", QKeySequence("Ctrl+L"));
-    ToolButton13 = addToolButton(ToolBar1, "ToolButton13", "Projekti-ikkuna|Näytä projekti-ikkuna", 12);
-    ToolButton14 = addToolButton(ToolBar1, "ToolButton14", "RGB-laskuri|RGB-laskuri", 13);
-    ToolButton15 = addToolButton(ToolBar1, "ToolButton15", "Hakutiedot|Lisää dokumenttiin hakutiedot", 14);
-    ToolButton32 = addToolButton(ToolBar2, "ToolButton32", "Projekti-ikkuna|Näytä projekti-ikkuna", 12);
-    ToolButton33 = addToolButton(ToolBar2, "ToolButton33", "RGB-laskuri|RGB-laskuri", 13);
-    ToolButton34 = addToolButton(ToolBar2, "ToolButton34", "Hakutiedot|Lisää dokumenttiin hakutiedot", 14);
+    ToolButton13 = addToolButton(ToolBar1, "ToolButton13", "Projekti-ikkuna|Näytä projekti-ikkuna", 14);
+    ToolButton14 = addToolButton(ToolBar1, "ToolButton14", "RGB-laskuri|RGB-laskuri", 16);
+    ToolButton15 = addToolButton(ToolBar1, "ToolButton15", "Hakutiedot|Lisää dokumenttiin hakutiedot", 17);
+    ToolButton32 = addToolButton(ToolBar2, "ToolButton32", "Projekti-ikkuna|Näytä projekti-ikkuna", 14);
+    ToolButton33 = addToolButton(ToolBar2, "ToolButton33", "RGB-laskuri|RGB-laskuri", 15);
+    ToolButton34 = addToolButton(ToolBar2, "ToolButton34", "Hakutiedot|Lisää dokumenttiin hakutiedot", 18);
     buildTagBarPalettes();
 
     connectGuarded(Projektipuu1, &QAction::triggered, this, &TMainForm::Projektipuu1Click);

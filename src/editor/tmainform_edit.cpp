@@ -5,6 +5,7 @@
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
+#include "platform/imageindex.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ QAction* item(QMenu* menu, const char* name, const QString& caption, const QKeyS
     return a;
 }
 
-QToolButton* editButton(QToolBar* bar, const char* name, const QString& hint) {
+QToolButton* editButton(QToolBar* bar, const char* name, const QString& hint, int image) {
     auto* b = new QToolButton(bar);
     b->setObjectName(QLatin1String(name));
     const qsizetype cut = hint.indexOf(QLatin1Char('|'));
     b->setToolTip(hint.left(cut));
     b->setStatusTip(hint.mid(cut + 1));
     b->setText(b->toolTip());
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setImageIndex(b, image);
     bar->addWidget(b);
     return b;
 }
@@ -73,14 +74,14 @@ void TMainForm::buildEditPopup() {
 }
 
 void TMainForm::buildEditButtons() {
-    ToolButton7 = editButton(ToolBar1, "ToolButton7", kUndoHint);
-    ToolButton8 = editButton(ToolBar1, "ToolButton8", kCutHint);
-    ToolButton9 = editButton(ToolBar1, "ToolButton9", kCopyHint);
-    ToolButton10 = editButton(ToolBar1, "ToolButton10", kPasteHint);
-    ToolButton26 = editButton(ToolBar2, "ToolButton26", kUndoHint);
-    ToolButton27 = editButton(ToolBar2, "ToolButton27", kCutHint);
-    ToolButton28 = editButton(ToolBar2, "ToolButton28", kCopyHint);
-    ToolButton29 = editButton(ToolBar2, "ToolButton29", kPasteHint);
+    ToolButton7 = editButton(ToolBar1, "ToolButton7", kUndoHint, 5);
+    ToolButton8 = editButton(ToolBar1, "ToolButton8", kCutHint, 6);
+    ToolButton9 = editButton(ToolBar1, "ToolButton9", kCopyHint, 7);
+    ToolButton10 = editButton(ToolBar1, "ToolButton10", kPasteHint, 8);
+    ToolButton26 = editButton(ToolBar2, "ToolButton26", kUndoHint, 6);
+    ToolButton27 = editButton(ToolBar2, "ToolButton27", kCutHint, 7);
+    ToolButton28 = editButton(ToolBar2, "ToolButton28", kCopyHint, 8);
+    ToolButton29 = editButton(ToolBar2, "ToolButton29", kPasteHint, 9);
     setCutCopyEnabled(false);
 }
 

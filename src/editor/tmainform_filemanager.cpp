@@ -4,9 +4,11 @@
 
 #include "dialogs/tesikatselu1.h"
 #include "dialogs/tprojekti.h"
+#include "editor/imagelists.h"
 #include "editor/tmainform.h"
 #include "platform/docking.h"
 #include "platform/errors.h"
+#include "platform/imageindex.h"
 #include "platform/launch.h"
 #include "platform/textfile.h"
 #include "settings/tasetukset.h"
@@ -90,13 +92,16 @@ void TMainForm::buildFileManagerBar() {
     SpeedButton21->hide();
     ToolBar5 = new QToolBar(Panel34);
     ToolBar5->setObjectName(QStringLiteral("ToolBar5"));
+    setImages(ToolBar5, &fileManagerImages());
     ToolButton72 = addToolButton(ToolBar5, QStringLiteral("ToolButton72"), QStringLiteral("Ylempi kansio|Siirry ylempään kansioon"), 0);
     ToolBar4 = new QToolBar(Panel34);
     ToolBar4->setObjectName(QStringLiteral("ToolBar4"));
-    ToolButton68 = addToolButton(ToolBar4, QStringLiteral("ToolButton68"), QStringLiteral("Uusi kansio|Luo uusi kansio"), 0);
-    ToolButton69 = addToolButton(ToolBar4, QStringLiteral("ToolButton69"), QStringLiteral("Näkymät|Näkymät"), 0);
+    setImages(ToolBar4, &fileManagerImages());
+    ToolButton68 =
+        addToolButton(ToolBar4, QStringLiteral("ToolButton68"), QStringLiteral("Uusi kansio|Luo uusi kansio"), 1);
+    ToolButton69 = addToolButton(ToolBar4, QStringLiteral("ToolButton69"), QStringLiteral("Näkymät|Näkymät"), 2);
     ToolBar4->addSeparator();
-    ToolButton70 = addToolButton(ToolBar4, QStringLiteral("ToolButton70"), QStringLiteral("Päivitä|Päivitä tiedot"), 0);
+    ToolButton70 = addToolButton(ToolBar4, QStringLiteral("ToolButton70"), QStringLiteral("Päivitä|Päivitä tiedot"), 3);
     ToolBar4->hide();
     for (QWidget* w : {static_cast<QWidget*>(SpeedButton16), static_cast<QWidget*>(SpeedButton21),
                        static_cast<QWidget*>(ToolBar5), static_cast<QWidget*>(ToolBar4)})

@@ -2,16 +2,18 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "editor/imagelists.h"
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 #include "platform/combobox.h"
 #include "platform/errors.h"
+#include "platform/imageindex.h"
 
 namespace {
 
 constexpr int kRowHeight = 25;
 
-QToolButton* wrapButton(QToolBar* bar, const char* name, const QString& face, const QString& hint,
+QToolButton* wrapButton(QToolBar* bar, const char* name, const QString& face, int image, const QString& hint,
                         const QString& statusText = {}) {
     auto* b = new QToolButton(bar);
     b->setObjectName(QLatin1String(name));
@@ -21,6 +23,7 @@ QToolButton* wrapButton(QToolBar* bar, const char* name, const QString& face, co
     b->setText(face);
     b->setToolTip(hint);
     b->setStatusTip(statusText.isEmpty() ? hint : statusText);
+    setImageIndex(b, image);
     bar->addWidget(b);
     return b;
 }
@@ -30,6 +33,7 @@ QToolBar* formatRow(QWidget* parent, const char* name) {
     bar->setObjectName(QLatin1String(name));
     bar->setFixedHeight(kRowHeight);
     bar->setIconSize(QSize(16, 16));
+    setImages(bar, &formatImages());
     bar->setContentsMargins(0, 0, 0, 0);
     return bar;
 }
@@ -86,22 +90,22 @@ void TMainForm::buildFormatCombos() {
 
 void TMainForm::buildFormatButtons() {
     QToolBar* r1 = ToolBar3;
-    ToolButton41 = wrapButton(r1, "ToolButton41", "B", "Valitun tekstin lihavointi");
-    ToolButton40 = wrapButton(r1, "ToolButton40", "I", "Valitun tekstin kursivointi", "Valitun alueen kursivointi");
-    ToolButton39 = wrapButton(r1, "ToolButton39", "U", "Valitun tekstin alleviivaus");
-    ToolButton53 = wrapButton(r1, "ToolButton53", "S", "Valitun tekstin yliviivaus");
+    ToolButton41 = wrapButton(r1, "ToolButton41", "B", 0, "Valitun tekstin lihavointi");
+    ToolButton40 = wrapButton(r1, "ToolButton40", "I", 1, "Valitun tekstin kursivointi", "Valitun alueen kursivointi");
+    ToolButton39 = wrapButton(r1, "ToolButton39", "U", 2, "Valitun tekstin alleviivaus");
+    ToolButton53 = wrapButton(r1, "ToolButton53", "S", 3, "Valitun tekstin yliviivaus");
     r1->addSeparator();
-    ToolButton45 = wrapButton(r1, "ToolButton45", "|<", "Valitun teksitin keskitys vasemmalle",
+    ToolButton45 = wrapButton(r1, "ToolButton45", "|<", 4, "Valitun teksitin keskitys vasemmalle",
                               "Valitun tekstin keskitys vasemmalle");
-    ToolButton46 = wrapButton(r1, "ToolButton46", "||", "Valitun tekstin keskitys");
-    ToolButton47 = wrapButton(r1, "ToolButton47", ">|", "Valitun tekstin keskitys oikealle");
+    ToolButton46 = wrapButton(r1, "ToolButton46", "||", 5, "Valitun tekstin keskitys");
+    ToolButton47 = wrapButton(r1, "ToolButton47", ">|", 6, "Valitun tekstin keskitys oikealle");
     r1->addSeparator();
     QToolBar* r2 = ToolBar3Row2;
-    ToolButton51 = wrapButton(r2, "ToolButton51", "A+", "Suurenna valittu teksti");
-    ToolButton52 = wrapButton(r2, "ToolButton52", "A-", "Pienennä valittu teksti");
+    ToolButton51 = wrapButton(r2, "ToolButton51", "A+", 7, "Suurenna valittu teksti");
+    ToolButton52 = wrapButton(r2, "ToolButton52", "A-", 8, "Pienennä valittu teksti");
     r2->addSeparator();
-    ToolButton55 = wrapButton(r2, "ToolButton55", "x\u00B2", "Lisää yläindeksi");
-    ToolButton56 = wrapButton(r2, "ToolButton56", "x_", "Lisää alaindeksi");
+    ToolButton55 = wrapButton(r2, "ToolButton55", "x\u00B2", 9, "Lisää yläindeksi");
+    ToolButton56 = wrapButton(r2, "ToolButton56", "x_", 10, "Lisää alaindeksi");
     r2->addSeparator();
     for (QToolButton* b : {ToolButton41, ToolButton40, ToolButton39, ToolButton53}) {
         QFont f = b->font();

@@ -4,15 +4,18 @@
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
+#include "platform/imageindex.h"
 
 namespace {
 
-QToolButton* dropDownButton(QToolBar* bar, const char* name, const QString& hint, const QString& face, QMenu* menu) {
+QToolButton* dropDownButton(QToolBar* bar, const char* name, const QString& hint, const QString& face, int image,
+                            QMenu* menu) {
     auto* b = new QToolButton(bar);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(hint);
     b->setStatusTip(hint);
     b->setText(face);
+    setImageIndex(b, image);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);  // the focus stays in the editor
     b->setFixedHeight(23);
@@ -71,9 +74,9 @@ void TMainForm::buildLineAndSpacerButtons() {
     chooseSize(PopupMenu6, Viiva11);
     chooseSize(PopupMenu7, Tyhjalue11);
     ToolButton57 = dropDownButton(ToolBar3Row2, "ToolButton57", QStringLiteral("Lisää horisontaalinen viiva"),
-                                  QStringLiteral("HR"), PopupMenu6);
+                                  QStringLiteral("HR"), 11, PopupMenu6);
     ToolButton59 = dropDownButton(ToolBar3Row2, "ToolButton59", QStringLiteral("Lisää tyhjä alue"),
-                                  QStringLiteral("[ ]"), PopupMenu7);
+                                  QStringLiteral("[ ]"), 12, PopupMenu7);
 }
 
 void TMainForm::connectInsertMenu() {

@@ -1,6 +1,7 @@
 #include "editor/tmainform.h"
 
 #include "dialogs/tprojekti.h"
+#include "editor/imagelists.h"
 #include "platform/docking.h"
 #include "platform/errors.h"
 #include "platform/eventhook.h"
@@ -26,7 +27,8 @@ QToolButton* barButton(QWidget* row, const QString& name, const QString& caption
     b->setObjectName(name);
     b->setText(caption);
     b->setAutoRaise(true);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setImageIndex(b, index);
     b->setGeometry(index * 97, 0, 97, 22);
     return b;
 }
@@ -77,6 +79,7 @@ void TMainForm::buildPreviewPage() {
 void TMainForm::buildPreviewBar() {
     Panel12 = panel(Panel11, QStringLiteral("Panel12"));
     Panel12->resize(Panel12->width(), 22);
+    setImages(Panel12, &previewImages());
     Panel13 = panel(Panel11, QStringLiteral("Panel13"));
     Panel13->resize(Panel13->width(), 30);
     auto* bar = new TDocking(Panel11);

@@ -32,7 +32,7 @@ QPushButton* stripButton(QWidget* parent, QHBoxLayout* strip, const QString& nam
 }  // namespace
 
 void TMainForm::buildPrinting() {
-    ToolButton5 = addToolButton(ToolBar1, "ToolButton5", "Tulosta|Tulosta dokumentti", 5);
+    ToolButton5 = addToolButton(ToolBar1, "ToolButton5", "Tulosta|Tulosta dokumentti", 4);
     ToolButton24 = addToolButton(ToolBar2, "ToolButton24", "Tulosta|Tulosta dokumentti", 5);
     Printer = std::make_unique<QPrinter>();
     Printer->setCollateCopies(true);

@@ -107,19 +107,22 @@ void TMainForm::buildTagPanelButtons() {
     const QString close = QStringLiteral("Sulje tagipaneli");
     const QString edit = QStringLiteral("Editoi tageja");
     QWidget* s1 = bottomStrip(TabSheet1);
-    SpeedButton8 = tagedit::stripButton(s1, "SpeedButton8", 2, QStringLiteral("X"), close);
-    SpeedButton14 = tagedit::stripButton(s1, "SpeedButton14", 28, QStringLiteral("E"), edit);
+    SpeedButton8 = tagedit::stripButton(s1, "SpeedButton8", 2, QStringLiteral("X"), close, "window-close");
+    SpeedButton14 = tagedit::stripButton(s1, "SpeedButton14", 28, QStringLiteral("E"), edit, "document-edit");
     SpeedButton14->setEnabled(false);
-    SpeedButton12 = tagedit::stripButton(bottomStrip(TabSheet2), "SpeedButton12", 2, QStringLiteral("X"), close);
-    SpeedButton10 = tagedit::stripButton(bottomStrip(TabSheet3), "SpeedButton10", 2, QStringLiteral("X"), close);
-    SpeedButton11 = tagedit::stripButton(bottomStrip(TabSheet4), "SpeedButton11", 2, QStringLiteral("X"), close);
+    SpeedButton12 =
+        tagedit::stripButton(bottomStrip(TabSheet2), "SpeedButton12", 2, QStringLiteral("X"), close, "window-close");
+    SpeedButton10 =
+        tagedit::stripButton(bottomStrip(TabSheet3), "SpeedButton10", 2, QStringLiteral("X"), close, "window-close");
+    SpeedButton11 =
+        tagedit::stripButton(bottomStrip(TabSheet4), "SpeedButton11", 2, QStringLiteral("X"), close, "window-close");
     QWidget* s5 = bottomStrip(TabSheet8);
-    SpeedButton13 = tagedit::stripButton(s5, "SpeedButton13", 2, QStringLiteral("X"), close);
-    SpeedButton15 = tagedit::stripButton(s5, "SpeedButton15", 28, QStringLiteral("E"), edit);
+    SpeedButton13 = tagedit::stripButton(s5, "SpeedButton13", 2, QStringLiteral("X"), close, "window-close");
+    SpeedButton15 = tagedit::stripButton(s5, "SpeedButton15", 28, QStringLiteral("E"), edit, "document-edit");
     SpeedButton15->setEnabled(false);
     const QString both = QStringLiteral("Laajempi/suppeampi tagipari");
-    SpeedButton9 = tagedit::stripButton(s5, "SpeedButton9", 54, QStringLiteral("-"), both);
-    SpeedButton5 = tagedit::stripButton(s5, "SpeedButton5", 54, QStringLiteral("+"), both);
+    SpeedButton9 = tagedit::stripButton(s5, "SpeedButton9", 54, QStringLiteral("-"), both, "list-remove");
+    SpeedButton5 = tagedit::stripButton(s5, "SpeedButton5", 54, QStringLiteral("+"), both, "list-add");
     SpeedButton5->hide();
 }
 

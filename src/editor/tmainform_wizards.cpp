@@ -14,8 +14,7 @@ QToolButton* wizardButton(QToolBar* bar, const QString& name) {
     b->setToolTip(QStringLiteral("Sivuvelho"));
     b->setStatusTip(QStringLiteral("Sivuvelho"));
     b->setText(QStringLiteral("Sivuvelho"));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setImageIndex(b, 11);
+    setImageIndex(b, 13);
     bar->addWidget(b);
     return b;
 }

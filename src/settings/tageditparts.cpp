@@ -2,14 +2,15 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QMainWindow>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QScreen>
 
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/form.h"
+#include "platform/icons.h"
 
 namespace tagedit {
 
@@ -44,11 +45,13 @@ void appendLine(TMemo* log, const QString& text) {
     log->setLines(lines);
 }
 
-QToolButton* stripButton(QWidget* strip, const char* name, int left, const QString& face, const QString& hint) {
+QToolButton* stripButton(QWidget* strip, const char* name, int left, const QString& face, const QString& hint,
+                         const char* glyph) {
     auto* b = new QToolButton(strip);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(left, 2, 25, 25);
     b->setText(face);
+    setGlyph(b, QLatin1String(glyph));
     b->setToolTip(hint);
     b->setStatusTip(hint);
     b->setAutoRaise(true);
@@ -121,9 +124,11 @@ QWidget* bottomStrip(QWidget* parent, QBoxLayout* layout, QToolButton*& close, Q
     strip->setAttribute(Qt::WA_StyledBackground);
     strip->setStyleSheet(
         QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 navy, stop:1 silver);"));
-    close = stripButton(strip, "SpeedButton9", 2, QStringLiteral("X"), QStringLiteral("Sulje"));
-    open = stripButton(strip, "SpeedButton5", 28, QStringLiteral("A"), QStringLiteral("Avaa talletetut tagit"));
-    save = stripButton(strip, "SpeedButton8", 54, QStringLiteral("T"), QStringLiteral("Tallenna nykyiset tagit"));
+    close = stripButton(strip, "SpeedButton9", 2, QStringLiteral("X"), QStringLiteral("Sulje"), "window-close");
+    open = stripButton(strip, "SpeedButton5", 28, QStringLiteral("A"), QStringLiteral("Avaa talletetut tagit"),
+                       "document-open");
+    save = stripButton(strip, "SpeedButton8", 54, QStringLiteral("T"), QStringLiteral("Tallenna nykyiset tagit"),
+                       "document-save");
     layout->addWidget(strip);
     return strip;
 }

@@ -36,6 +36,8 @@ void onFormActivate(QWidget* form, QObject* context, std::function<void()> f);
 
 // A small face button at a fixed place on a panel's button strip, as the tag panel and the
 // tag editors have them.
-QToolButton* stripButton(QWidget* strip, const char* name, int left, const QString& face, const QString& hint);
+// A strip button: its glyph, or the face letter where the glyph is missing.
+QToolButton* stripButton(QWidget* strip, const char* name, int left, const QString& face, const QString& hint,
+                         const char* glyph);
 
 }  // namespace tagedit

@@ -7,6 +7,7 @@
 #include "platform/colormemo.h"
 #include "platform/enhpanel.h"
 #include "platform/errors.h"
+#include "platform/icons.h"
 
 TAsetukset* Asetukset = nullptr;
 
@@ -18,10 +19,11 @@ T* named(T* w, const QString& name) {
     return w;
 }
 
-QToolButton* speedButton(QWidget* parent, const QString& name, const QString& hint) {
+QToolButton* speedButton(QWidget* parent, const QString& name, const QString& hint, const char* glyph) {
     auto* b = named(new QToolButton(parent), name);
     b->setToolTip(hint);
     b->setAutoRaise(true);
+    setGlyph(b, QLatin1String(glyph));
     return b;
 }
 
@@ -60,36 +62,45 @@ TAsetukset::TAsetukset(QWidget* parent) : TForm(QStringLiteral("Asetukset"), QSt
 
 void TAsetukset::buildGeneralPage() {
     auto* g = new QGridLayout(TabSheet1);
-    auto addSwitch = [&](int row, QToolButton*& b, const char* name, const char* hint, QLabel*& l,
-                         const char* lname, const char* caption) {
-        b = speedButton(TabSheet1, QString::fromLatin1(name), QString::fromUtf8(hint));
+    auto addSwitch = [&](int row, QToolButton*& b, const char* name, const char* hint, QLabel*& l, const char* lname,
+                         const char* caption, const char* glyph) {
+        b = speedButton(TabSheet1, QString::fromLatin1(name), QString::fromUtf8(hint), glyph);
         l = label(TabSheet1, QString::fromLatin1(lname), QString::fromUtf8(caption));
         g->addWidget(b, row, 0);
         g->addWidget(l, row, 1);
     };
-    addSwitch(0, SpeedButton1, "SpeedButton1", "Työkalupalkki päällä/pois", Label1, "Label1", "Työkalupalkki");
-    addSwitch(1, SpeedButton12, "SpeedButton12", "Tagipalkki päällä/pois", Label14, "Label14", "Tagipalkki päällä/pois");
+    addSwitch(0, SpeedButton1, "SpeedButton1", "Työkalupalkki päällä/pois", Label1, "Label1", "Työkalupalkki",
+              "configure-toolbars");
+    addSwitch(1, SpeedButton12, "SpeedButton12", "Tagipalkki päällä/pois", Label14, "Label14", "Tagipalkki päällä/pois",
+              "tag");
     addSwitch(2, SpeedButton2, "SpeedButton2", "Tiedostonhallinta päällä/pois", Label2, "Label2",
-              "Tiedostonhallinta päällä/pois");
-    addSwitch(3, SpeedButton3, "SpeedButton3", "Tagipaneli päällä/pois", Label3, "Label3", "Tagipaneli päällä/pois");
-    addSwitch(4, SpeedButton5, "SpeedButton5", "Tilapaneli päällä/pois", Label5, "Label5", "Tilapaneli päällä/pois");
+              "Tiedostonhallinta päällä/pois", "system-file-manager");
+    addSwitch(3, SpeedButton3, "SpeedButton3", "Tagipaneli päällä/pois", Label3, "Label3", "Tagipaneli päällä/pois",
+              "view-list-tree");
+    addSwitch(4, SpeedButton5, "SpeedButton5", "Tilapaneli päällä/pois", Label5, "Label5", "Tilapaneli päällä/pois",
+              "show-menu");
     addSwitch(5, SpeedButton11, "SpeedButton11", "Esikatselu päällä/pois", Label13, "Label13",
-              "Esikatselu avattaessa päällä/pois");
+              "Esikatselu avattaessa päällä/pois", "document-preview");
     addSwitch(6, SpeedButton4, "SpeedButton4", "Projekti-ikkuna päällä/pois", Label4, "Label4",
-              "Projekti-ikkuna päällä/pois");
-    addSwitch(7, SpeedButton8, "SpeedButton8", "Alkuruutu päällä/pois", Label6, "Label6", "Alkuruutu päällä/pois");
-    addSwitch(8, SpeedButton6, "SpeedButton6", "Muuta fontin ominaisuuksia", Label7, "Label7", "Fontin ominaisuudet");
-    addSwitch(9, SpeedButton7, "SpeedButton7", "Muistion taustan väri", Label8, "Label8", "Muistion väri");
+              "Projekti-ikkuna päällä/pois", "project-development");
+    addSwitch(7, SpeedButton8, "SpeedButton8", "Alkuruutu päällä/pois", Label6, "Label6", "Alkuruutu päällä/pois",
+              "view-presentation");
+    addSwitch(8, SpeedButton6, "SpeedButton6", "Muuta fontin ominaisuuksia", Label7, "Label7", "Fontin ominaisuudet",
+              "preferences-desktop-font");
+    addSwitch(9, SpeedButton7, "SpeedButton7", "Muistion taustan väri", Label8, "Label8", "Muistion väri",
+              "format-fill-color");
 
     Label9 = label(TabSheet1, QStringLiteral("Label9"), QStringLiteral("Selain 1:"));
     Edit1 = named(new TEdit(TabSheet1), QStringLiteral("Edit1"));
-    SpeedButton9 = speedButton(TabSheet1, QStringLiteral("SpeedButton9"), QStringLiteral("Etsi selaimen 1 polku"));
+    SpeedButton9 = speedButton(TabSheet1, QStringLiteral("SpeedButton9"), QStringLiteral("Etsi selaimen 1 polku"),
+                               "document-open-folder");
     Label11 = label(TabSheet1, QStringLiteral("Label11"), QStringLiteral("Nimi:"));
     Edit3 = named(new TEdit(QStringLiteral("Selain1"), TabSheet1), QStringLiteral("Edit3"));
     Edit3->setToolTip(QStringLiteral("Kirjoita selaimen 1 nimi"));
     Label10 = label(TabSheet1, QStringLiteral("Label10"), QStringLiteral("Selain 2:"));
     Edit2 = named(new TEdit(TabSheet1), QStringLiteral("Edit2"));
-    SpeedButton10 = speedButton(TabSheet1, QStringLiteral("SpeedButton10"), QStringLiteral("Etsi selaimen 2 polku"));
+    SpeedButton10 = speedButton(TabSheet1, QStringLiteral("SpeedButton10"), QStringLiteral("Etsi selaimen 2 polku"),
+                                "document-open-folder");
     Label12 = label(TabSheet1, QStringLiteral("Label12"), QStringLiteral("Nimi:"));
     Edit4 = named(new TEdit(QStringLiteral("Selain2"), TabSheet1), QStringLiteral("Edit4"));
     Edit4->setToolTip(QStringLiteral("Kirjoita selaimen 2 nimi"));

@@ -12,6 +12,7 @@
 #include "platform/colormemo.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
+#include "platform/icons.h"
 
 Tintkuva* intkuva = nullptr;
 
@@ -20,11 +21,13 @@ namespace {
 const QString kRectPlaceholder = QStringLiteral("<area shape=\"rect\" coords=\"x1,y1,x2,y2\" href=\"?\" alt=\"?\">");
 const QString kCirclePlaceholder = QStringLiteral("<area shape=\"circle\" coords=\"x1,y1,x2,y2\" href=\"?\" alt=\"?\">");
 
-QToolButton* tool(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+QToolButton* tool(QWidget* parent, const char* name, const QString& text, const QString& hint, const char* glyph) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(text);
     b->setToolTip(hint);
+    setGlyph(b, QLatin1String(glyph));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return b;
 }
 
@@ -94,15 +97,15 @@ QWidget* Tintkuva::buildTools() {
     v->setContentsMargins(0, 0, 0, 0);
     auto* choices = new QGroupBox(QStringLiteral("Valinnat"), column);
     auto* g = new QVBoxLayout(choices);
-    SpeedButton1 = tool(choices, "SpeedButton1", "Kuva", "Valitse kuva");
-    SpeedButton2 = tool(choices, "SpeedButton2", "Siirrä", "Siirrä aluetta");
-    SpeedButton3 = tool(choices, "SpeedButton3", "Neliö", "Piirrä neliö");
-    SpeedButton4 = tool(choices, "SpeedButton4", "Ympyrä", "Piirrä ympyrä");
-    SpeedButton5 = tool(choices, "SpeedButton5", "Polygoni", "Piirrä polygoni");
-    SpeedButton9 = tool(choices, "SpeedButton9", "Tyhjennä", "Tyhjennä kuvakartoitin");
-    SpeedButton8 = tool(choices, "SpeedButton8", "Väri", "Valitse kuvioiden viivan väri");
-    SpeedButton6 = tool(choices, "SpeedButton6", "+", "Lisää määritelty alue");
-    SpeedButton7 = tool(choices, "SpeedButton7", "-", "Lisää määritelty alue");
+    SpeedButton1 = tool(choices, "SpeedButton1", "Kuva", "Valitse kuva", "insert-image");
+    SpeedButton2 = tool(choices, "SpeedButton2", "Siirrä", "Siirrä aluetta", "transform-move");
+    SpeedButton3 = tool(choices, "SpeedButton3", "Neliö", "Piirrä neliö", "draw-rectangle");
+    SpeedButton4 = tool(choices, "SpeedButton4", "Ympyrä", "Piirrä ympyrä", "draw-circle");
+    SpeedButton5 = tool(choices, "SpeedButton5", "Polygoni", "Piirrä polygoni", "draw-polygon");
+    SpeedButton9 = tool(choices, "SpeedButton9", "Tyhjennä", "Tyhjennä kuvakartoitin", "edit-clear");
+    SpeedButton8 = tool(choices, "SpeedButton8", "Väri", "Valitse kuvioiden viivan väri", "format-stroke-color");
+    SpeedButton6 = tool(choices, "SpeedButton6", "+", "Lisää määritelty alue", "list-add");
+    SpeedButton7 = tool(choices, "SpeedButton7", "-", "Lisää määritelty alue", "list-remove");
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     for (QToolButton* b : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5}) {

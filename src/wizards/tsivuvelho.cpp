@@ -26,9 +26,12 @@ TSivuvelho::TSivuvelho(QWidget* parent) : TForm(QStringLiteral("Sivuvelho"), QSt
     auto* box = new QGroupBox(QStringLiteral("Ohjatut toiminnot"), f.area);
     auto* grid = new QGridLayout(box);
     m_choice = new QButtonGroup(this);
-    SpeedButton1 = groupButton(box, m_choice, QStringLiteral("SpeedButton1"), QStringLiteral("Sivu"), QString());
-    SpeedButton2 = groupButton(box, m_choice, QStringLiteral("SpeedButton2"), QStringLiteral("Taulukko"), QString());
-    SpeedButton3 = groupButton(box, m_choice, QStringLiteral("SpeedButton3"), QStringLiteral("Kuva"), QString());
+    SpeedButton1 = groupButton(box, m_choice, QStringLiteral("SpeedButton1"), QStringLiteral("Sivu"), QString(),
+                               QStringLiteral("text-html"));
+    SpeedButton2 = groupButton(box, m_choice, QStringLiteral("SpeedButton2"), QStringLiteral("Taulukko"), QString(),
+                               QStringLiteral("insert-table"));
+    SpeedButton3 = groupButton(box, m_choice, QStringLiteral("SpeedButton3"), QStringLiteral("Kuva"), QString(),
+                               QStringLiteral("insert-image"));
     SpeedButton1->setChecked(true);
     const QStringList labels{QStringLiteral("Ohjattu sivu luominen"), QStringLiteral("Taulukon luominen"),
                              QStringLiteral("Kuvakartoitin")};

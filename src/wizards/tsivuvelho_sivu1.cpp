@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/errors.h"
+#include "platform/icons.h"
 #include "platform/prompts.h"
 #include "wizards/tpolku.h"
 #include "wizards/tsivuvelho.h"
@@ -27,10 +28,14 @@ TSivuvelho_sivu1::TSivuvelho_sivu1(QWidget* parent)
     auto* layouts = new QGroupBox(QStringLiteral("Kehysmallit"), f.area);
     auto* lh = new QHBoxLayout(layouts);
     auto* group = new QButtonGroup(this);
-    SpeedButton1 = groupButton(layouts, group, QStringLiteral("SpeedButton1"), QStringLiteral("[ ]"), QStringLiteral("Ei kehyksiä"));
-    SpeedButton2 = groupButton(layouts, group, QStringLiteral("SpeedButton2"), QStringLiteral("[|]"), QStringLiteral("Kehykset 1"));
-    SpeedButton3 = groupButton(layouts, group, QStringLiteral("SpeedButton3"), QStringLiteral("[-]"), QStringLiteral("Kehykset 2"));
-    SpeedButton4 = groupButton(layouts, group, QStringLiteral("SpeedButton4"), QStringLiteral("[T]"), QStringLiteral("Kehykset 3"));
+    SpeedButton1 = groupButton(layouts, group, QStringLiteral("SpeedButton1"), QStringLiteral("[ ]"),
+                               QStringLiteral("Ei kehyksiä"), QStringLiteral("layout-noframes"));
+    SpeedButton2 = groupButton(layouts, group, QStringLiteral("SpeedButton2"), QStringLiteral("[|]"),
+                               QStringLiteral("Kehykset 1"), QStringLiteral("layout-frames1"));
+    SpeedButton3 = groupButton(layouts, group, QStringLiteral("SpeedButton3"), QStringLiteral("[-]"),
+                               QStringLiteral("Kehykset 2"), QStringLiteral("layout-frames2"));
+    SpeedButton4 = groupButton(layouts, group, QStringLiteral("SpeedButton4"), QStringLiteral("[T]"),
+                               QStringLiteral("Kehykset 3"), QStringLiteral("layout-frames3"));
     SpeedButton1->setChecked(true);
     for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4}) lh->addWidget(b);
     CheckBox1 = new QCheckBox(QStringLiteral("Kehykset näkyvissä"), layouts);
@@ -48,6 +53,7 @@ TSivuvelho_sivu1::TSivuvelho_sivu1(QWidget* parent)
     SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
     SpeedButton9->setText(QStringLiteral("..."));
     SpeedButton9->setToolTip(QStringLiteral("Valitse polku kotisivuillesi"));
+    setGlyph(SpeedButton9, QStringLiteral("document-open-folder"));
     ph->addWidget(Edit1, 1);
     ph->addWidget(SpeedButton9);
     v->addWidget(pathBox);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/errors.h"
+#include "platform/icons.h"
 #include "wizards/tsivuvelho_sivu1.h"
 #include "wizards/tsivuvelho_sivu3.h"
 #include "wizards/tsivuvelho_sivu5.h"
@@ -24,11 +25,13 @@ QList<FileFilter> pictureFilters() {
     return {{QStringLiteral("All"), patterns.join(QLatin1Char(';'))}};
 }
 
-QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& text, const QString& hint) {
+QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& text, const QString& hint,
+                           const QString& glyph) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
     b->setText(text);
     b->setToolTip(hint);
+    setGlyph(b, glyph);
     return b;
 }
 
@@ -83,11 +86,13 @@ QWidget* TSivuvelho_sivu4::buildPictures(QWidget* parent) {
     auto* box = new QGroupBox(QStringLiteral("Kuvat"), parent);
     auto* grid = new QGridLayout(box);
     SpeedButton1 = pictureButton(box, QStringLiteral("SpeedButton1"), QStringLiteral("..."),
-                                 QStringLiteral("Valitse kuva dokumentin alkuun"));
-    SpeedButton3 = pictureButton(box, QStringLiteral("SpeedButton3"), QStringLiteral("X"), QStringLiteral("Poista alkukuva"));
+                                 QStringLiteral("Valitse kuva dokumentin alkuun"), QStringLiteral("insert-image"));
+    SpeedButton3 = pictureButton(box, QStringLiteral("SpeedButton3"), QStringLiteral("X"),
+                                 QStringLiteral("Poista alkukuva"), QStringLiteral("edit-delete"));
     SpeedButton2 = pictureButton(box, QStringLiteral("SpeedButton2"), QStringLiteral("..."),
-                                 QStringLiteral("Lisää kuva dokumentin taustalle"));
-    SpeedButton4 = pictureButton(box, QStringLiteral("SpeedButton4"), QStringLiteral("X"), QStringLiteral("Poista taustakuva"));
+                                 QStringLiteral("Lisää kuva dokumentin taustalle"), QStringLiteral("insert-image"));
+    SpeedButton4 = pictureButton(box, QStringLiteral("SpeedButton4"), QStringLiteral("X"),
+                                 QStringLiteral("Poista taustakuva"), QStringLiteral("edit-delete"));
     Image1 = preview(box, QStringLiteral("Image1"));
     Image2 = preview(box, QStringLiteral("Image2"));
     grid->addWidget(new QLabel(QStringLiteral("Alkukuva:"), box), 0, 0);

@@ -9,6 +9,7 @@
 #include "platform/colormemo.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
+#include "platform/icons.h"
 
 TTaulukkovelho* Taulukkovelho = nullptr;
 
@@ -17,10 +18,11 @@ namespace {
 constexpr qint32 clInactiveCaptionText = qint32(0x80000013);
 constexpr qint32 clGrayText = qint32(0x80000011);
 
-QPushButton* speedButton(QWidget* parent, const QString& name, const QString& hint) {
-    auto* b = new QPushButton(QStringLiteral("..."), parent);
+QPushButton* speedButton(QWidget* parent, const QString& name, const QString& hint, const QString& glyph) {
+    auto* b = new QPushButton(parent);
     b->setObjectName(name);
     b->setToolTip(hint);
+    setGlyph(b, glyph);
     b->setFixedWidth(28);
     return b;
 }
@@ -101,12 +103,18 @@ QWidget* TTaulukkovelho::buildSizeGroup() {
 QWidget* TTaulukkovelho::buildLookGroup() {
     auto* box = new QGroupBox(QStringLiteral("Taulukon ulkoasu"), this);
     auto* g = new QGridLayout(box);
-    SpeedButton6 = speedButton(box, QStringLiteral("SpeedButton6"), QStringLiteral("Taulukon fontin ominaisuudet"));
-    SpeedButton4 = speedButton(box, QStringLiteral("SpeedButton4"), QStringLiteral("Määritä väri"));
-    SpeedButton7 = speedButton(box, QStringLiteral("SpeedButton7"), QStringLiteral("Määritä väri"));
-    SpeedButton1 = speedButton(box, QStringLiteral("SpeedButton1"), QStringLiteral("Määritä väri"));
-    SpeedButton2 = speedButton(box, QStringLiteral("SpeedButton2"), QStringLiteral("Määritä väri"));
-    SpeedButton3 = speedButton(box, QStringLiteral("SpeedButton3"), QStringLiteral("Määritä väri"));
+    SpeedButton6 = speedButton(box, QStringLiteral("SpeedButton6"), QStringLiteral("Taulukon fontin ominaisuudet"),
+                               QStringLiteral("preferences-desktop-font"));
+    SpeedButton4 = speedButton(box, QStringLiteral("SpeedButton4"), QStringLiteral("Määritä väri"),
+                               QStringLiteral("format-text-color"));
+    SpeedButton7 = speedButton(box, QStringLiteral("SpeedButton7"), QStringLiteral("Määritä väri"),
+                               QStringLiteral("format-fill-color"));
+    SpeedButton1 = speedButton(box, QStringLiteral("SpeedButton1"), QStringLiteral("Määritä väri"),
+                               QStringLiteral("format-stroke-color"));
+    SpeedButton2 = speedButton(box, QStringLiteral("SpeedButton2"), QStringLiteral("Määritä väri"),
+                               QStringLiteral("format-stroke-color"));
+    SpeedButton3 = speedButton(box, QStringLiteral("SpeedButton3"), QStringLiteral("Määritä väri"),
+                               QStringLiteral("format-stroke-color"));
     addRow(g, QStringLiteral("Fontin ominaisuudet"), SpeedButton6);
     addRow(g, QStringLiteral("Fontin väri"), SpeedButton4);
     addRow(g, QStringLiteral("Taulukon taustan väri"), SpeedButton7);
@@ -132,11 +140,13 @@ QWidget* TTaulukkovelho::buildLookGroup() {
     ToolButton2 = new QToolButton(box);
     ToolButton3 = new QToolButton(box);
     const QStringList names{"ToolButton1", "ToolButton2", "ToolButton3"};
-    const QStringList glyphs{"|<", "><", ">|"};
+    const QStringList faces{"|<", "><", ">|"};
+    const QStringList glyphs{"format-justify-left", "format-justify-center", "format-justify-right"};
     QToolButton* buttons[] = {ToolButton1, ToolButton2, ToolButton3};
     for (int i = 0; i < 3; ++i) {
         buttons[i]->setObjectName(names[i]);
-        buttons[i]->setText(glyphs[i]);
+        buttons[i]->setText(faces[i]);
+        setGlyph(buttons[i], glyphs[i]);
         buttons[i]->setToolTip(QStringLiteral("Tekstin keskitys"));
         align->addWidget(buttons[i]);
     }

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/icons.h"
+
 namespace {
 
 QLabel* sidePicture(QWidget* parent) {
@@ -69,13 +71,15 @@ WizardFrame buildWizardFrame(QWidget* form, const QString& instruction, const QS
 }
 
 QToolButton* groupButton(QWidget* parent, QButtonGroup* group, const QString& name, const QString& text,
-                         const QString& hint) {
+                         const QString& hint, const QString& glyph) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
     b->setText(text);
     b->setToolTip(hint);
     b->setCheckable(true);
     b->setMinimumSize(56, 48);
+    b->setIconSize(QSize(40, 32));
+    setGlyph(b, glyph);
     group->addButton(b);
     return b;
 }

@@ -20,6 +20,6 @@ WizardFrame buildWizardFrame(QWidget* form, const QString& instruction,
 
 // A picture button of a group in which one is always down.
 QToolButton* groupButton(QWidget* parent, QButtonGroup* group, const QString& name, const QString& text,
-                         const QString& hint);
+                         const QString& hint, const QString& glyph);
 // Shows the window centred on the screen.
 void showCentred(QWidget* w);
