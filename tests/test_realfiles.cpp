@@ -9,11 +9,16 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "app/windows.h"
 #include "appfixture.h"
+#include "dialogs/tesikatselu1.h"
+#include "dialogs/tprojekti.h"
 #include "editor/tmainform.h"
+#include "fakebrowser.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
 #include "settings/tasetukset.h"
+#include "wizards/tsivuvelho_sivu1.h"
 
 namespace {
 
@@ -188,5 +193,135 @@ TEST_F(RealFiles, SaveKeepsWhatTheFileWas) {
         EXPECT_FALSE(M()->Pages[0].Modified);
         c.check(file, before);
         for (const QString& name : QDir(m_dir->path()).entryList(QDir::Files | QDir::System)) QFile::remove(tempPath(name));
+    }
+}
+
+// A page whose file cannot be written is reported and stays modified; the pages after it are still
+// asked about, and the settings are written.
+TEST_F(RealFiles, CloseQueryGoesOnAfterAFailedSave) {
+    QDir().mkpath(tempPath("gone"));
+    const QStringList paths = {tempPath("gone/p0.htm"), tempPath("p1.htm")};
+    for (int i = 0; i < 2; ++i) {
+        writeBytes(paths[i], "old\r\n");
+        if (i > 0) M()->FileNewClick();
+        open(paths[i]);
+        edit(QString("new %1").arg(i));
+    }
+    QDir(tempPath("gone")).removeRecursively();
+    QFile::remove(Asetukset->SettingsPath);
+    prompts->confirm("Tallennetaanko muutokset P0.htm?", Answer::Yes);
+    prompts->message("Cannot create file \"" + paths[0] + "\". No such file or directory.", appTitle(), mbOk, Answer::Ok);
+    prompts->confirm("Tallennetaanko muutokset P1.htm?", Answer::Yes);
+    EXPECT_FALSE(M()->close());
+    EXPECT_EQ(prompts->pending(), 0);
+    EXPECT_TRUE(M()->Pages[0].Modified);
+    EXPECT_FALSE(M()->Pages[1].Modified);
+    EXPECT_EQ(readBytes(paths[1]), QByteArray("new 1\r\n"));
+    EXPECT_TRUE(QFileInfo(Asetukset->SettingsPath).isFile());
+    M()->Pages[0].Modified = false;
+}
+
+// Nothing but a regular file of a size the editor holds is read: no wait for a writer, no endless read.
+TEST_F(RealFiles, OpenRefusesWhatIsNoRegularFile) {
+    const QString fifo = tempPath("pipe.htm");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo), 0644), 0);
+    const QString huge = tempPath("huge.htm");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(1) << 31));  // sparse: nothing is written
+    }
+    const struct {
+        QString path, reason;
+    } cases[] = {{fifo, "It is not a regular file"},
+                 {"/dev/zero", "It is not a regular file"},
+                 {huge, "File too large"},
+                 {tempPath(""), "Is a directory"}};
+    M()->ColorMemo1->setText("kept");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        prompts->openFile(c.path);
+        prompts->message(QStringLiteral("Cannot open file \"%1\". %2.").arg(c.path, c.reason), appTitle(), mbOk,
+                         Answer::Ok);
+        runGuarded([] { M()->FileOpenClick(); });
+        EXPECT_EQ(prompts->pending(), 0);
+        EXPECT_EQ(M()->ColorMemo1->text(), "kept");
+        EXPECT_EQ(M()->Pages[0].FilePath, "Nimetön");
+    }
+}
+
+class RealFilesAtStart : public RealFiles {
+protected:
+    void SetUp() override {
+        createWindows = false;
+        RealFiles::SetUp();
+    }
+};
+
+TEST_F(RealFilesAtStart, SettingsFileThatIsAFifoIsReportedAndKept) {
+    const QString file = configDir() + "/Tuvaro_data.dat";
+    ASSERT_EQ(mkfifo(QFile::encodeName(file), 0644), 0);
+    const QString message = "Cannot create file \"" + file + "\". It is not a regular file.";
+    prompts->message(message, appTitle(), mbOk, Answer::Ok);
+    CreateWindows();
+    processEvents();
+    EXPECT_EQ(prompts->pending(), 0);
+    prompts->message(message, appTitle(), mbOk, Answer::Ok);
+    M()->close();
+    EXPECT_EQ(prompts->pending(), 0);
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(file), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A file holding a NUL byte is no text: no command reads it into a page, and none changes anything.
+TEST_F(RealFiles, FileWithANulByteIsOpenedByNoCommand) {
+    RecordingBrowsers browsers;
+    const QString folder = QDir(tempPath("")).canonicalPath() + "/sivut";
+    QDir().mkpath(folder);
+    const QByteArray picture("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\nline\n", 18);
+    const QString file = folder + "/Index.htm";
+    writeBytes(file, picture);
+    M()->SetTreeSelectedFolder(folder);
+    M()->FilterComboBox1->setCurrentIndex(6);
+    Sivuvelho_sivu1->Edit1->setText(folder);
+    auto choose = [&] { ASSERT_TRUE(M()->List->selectFile(file)); };
+    auto preview = [&] {
+        Esikatselu1->CheckBox1->setChecked(true);
+        choose();
+        M()->ListDblClick();
+        EXPECT_TRUE(Esikatselu1->isVisible());
+        EXPECT_TRUE(Esikatselu1->EsiRichEdit1->toPlainText().contains("JFIF"));
+    };
+    auto none = [] {};
+    auto refused = [&] { prompts->error("Virhe luettaessa tietoa"); };
+    // The preview shows the file, and makes it the tab's path, before its buttons are pressed.
+    struct Command {
+        const char* name;
+        std::function<void()> prepare, run;
+    };
+    const QList<Command> commands = {
+        {"open", none, [&] { prompts->openFile(file); refused(); M()->FileOpenClick(); }},
+        {"open tool button", none,
+         [&] { prompts->openFile(file); refused(); M()->ToolButton2->click(); }},
+        {"file manager open", choose, [&] { refused(); M()->Avaa1Click(); }},
+        {"file manager new page", choose, [&] { refused(); M()->Avaauudellasivulla1Click(); }},
+        {"double-click", choose, [&] { Esikatselu1->CheckBox1->setChecked(false); refused(); M()->ListDblClick(); }},
+        {"preview open", preview, [&] { refused(); Esikatselu1->BitBtn2Click(); }},
+        {"preview new page", preview, [&] { refused(); Esikatselu1->BitBtn4Click(); }},
+        {"hand-over", none, [&] { refused(); M()->Button1Click(); }},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        M()->ColorMemo1->setText("kept");
+        c.prepare();
+        const QString pathLine = Projekti->ListBox4->line(0);
+        c.run();
+        EXPECT_EQ(prompts->pending(), 0);
+        EXPECT_EQ(M()->TabSet1->count(), 1);
+        EXPECT_EQ(M()->ColorMemo1->text(), "kept");
+        EXPECT_EQ(M()->Pages[0].FilePath, "Nimetön");
+        EXPECT_EQ(Projekti->ListBox4->line(0), pathLine);
+        EXPECT_EQ(readBytes(file), picture);
     }
 }

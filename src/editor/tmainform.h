@@ -605,6 +605,9 @@ public:
     // Page table routines
     void SetPageName(const QString& path);
     void LoadPage(const QString& path);
+    // A file holding a NUL byte is no text: it is refused with the read error before a command
+    // changes anything, as saving it back would corrupt it.
+    bool refusedAsNoText(const QString& path);
     void SavePage(int i);
     bool AllPagesSaved() const;
     int currentTab() const;

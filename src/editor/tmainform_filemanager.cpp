@@ -170,12 +170,12 @@ void TMainForm::ListDblClick() {
         const QString folder = List->folder();
         const int front = int(folder.size()) + (folder.endsWith(QLatin1Char('/')) ? 0 : 1);
         const QString ext = path.mid(front + List->selectedCaption().size());
-        if (!Esikatselu1->CheckBox1->isChecked()) {
+        if (Esikatselu1->CheckBox1->isChecked()) {
+            previewChosenFile(path, ext);
+        } else if (!refusedAsNoText(path)) {
             rememberChosenFile(path);
             // "&Avaa" is disabled after a picture preview; the file must open all the same.
             Esikatselu1->BitBtn2Click();
-        } else {
-            previewChosenFile(path, ext);
         }
     }
     finishListDblClick();
@@ -230,7 +230,7 @@ void TMainForm::showEditingPage() {
 void TMainForm::Avaa1Click() {
     showEditingPage();
     const QString path = ListSelectedFile();
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || refusedAsNoText(path)) return;
     if (Pages[currentTab()].Modified &&
         messageBox(QStringLiteral("  Haluatko avata tallentamatta edellistä?"), QStringLiteral("!"), MsgIcon::None,
                    mbOk | mbCancel) != Answer::Ok)
@@ -246,7 +246,7 @@ void TMainForm::Avaa1Click() {
 void TMainForm::Avaauudellasivulla1Click() {
     showEditingPage();
     const QString path = ListSelectedFile();
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || refusedAsNoText(path)) return;
     if (Pages[kMaxPages - 1].Content) {
         // No page can be made: never read the file over a page's unsaved text.
         showInformation(QStringLiteral("Kaikki 100 sivua ovat käytössä."));

@@ -7,6 +7,7 @@
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
+#include "platform/filebytes.h"
 #include "platform/imageindex.h"
 #include "platform/textfile.h"
 #include "settings/tasetukset.h"
@@ -54,7 +55,7 @@ void TMainForm::SetPageName(const QString& path) {
 void TMainForm::LoadPage(const QString& path) {
     const int i = currentTab();
     QString text;
-    if (textfile::read(path, text) != textfile::Result::Ok) {
+    if (textfile::read(path, text) != textfile::Result::Ok || text.contains(QChar(0))) {
         showError(QStringLiteral("Virhe luettaessa tietoa"));
         return;
     }
@@ -63,6 +64,12 @@ void TMainForm::LoadPage(const QString& path) {
     Pages[i].Content->clear();
     SetPageName(path);
     ColorMemo1->setText(RichEdit1->text());
+}
+
+bool TMainForm::refusedAsNoText(const QString& path) {
+    if (!filebytes::holdsNul(path)) return false;
+    showError(QStringLiteral("Virhe luettaessa tietoa"));
+    return true;
 }
 
 void TMainForm::SavePage(int i) {
@@ -146,6 +153,7 @@ void TMainForm::FileOpenClick() {
     }
     if (prompts().ask(OpenDialog) != Answer::Ok) return;
     const QString chosen = OpenDialog.fileName;
+    if (refusedAsNoText(chosen)) return;
     LoadPage(chosen);  // a file that cannot be opened ends the command with the error report
     setPathLine(currentTab(), chosen);
 }
@@ -261,6 +269,7 @@ void TMainForm::PopupMenu2Popup() {
 
 void TMainForm::Button1Click() {
     const QString index = joinPath(Sivuvelho_sivu1->Edit1->text(), QStringLiteral("Index.htm"));
+    if (refusedAsNoText(index)) return;
     if (Pages[kMaxPages - 1].Content) {
         // No page can be made: never read the site over a page's unsaved text.
         showInformation(QStringLiteral("Kaikki 100 sivua ovat käytössä."));
@@ -305,7 +314,8 @@ bool TMainForm::FormCloseQuery() {
         if (a == Answer::Cancel) return false;
         if (a == Answer::Yes) {
             TabSet1->setTabIndex(i);
-            FileSaveClick();
+            // A page that cannot be written is reported and stays modified; the others are still asked about.
+            runGuarded([this] { FileSaveClick(); });
         } else {
             Pages[i].Modified = false;
         }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -159,6 +160,20 @@ bool read(const QString& path, QByteArray& bytes) {
     if (!fd.ok()) cannotOpen(path, qt_error_string(errno));
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) cannotOpen(path, kNotRegular);
     return readAll(fd.get(), bytes, st.st_size);
+}
+
+bool holdsNul(const QString& path) {
+    struct stat st {};
+    if (::stat(native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxTextBytes) return false;
+    Fd fd(::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.ok()) return false;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        if (std::memchr(buffer, 0, size_t(n))) return true;
+    }
 }
 
 }  // namespace filebytes

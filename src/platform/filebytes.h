@@ -22,4 +22,7 @@ inline constexpr qint64 kMaxTextBytes = 0x7fffffff / 2;
 // returns false when reading fails after that.
 bool read(const QString& path, QByteArray& bytes);
 
+// Whether a regular file holds a NUL byte; false also when it cannot be read as text (read() tells why).
+bool holdsNul(const QString& path);
+
 }  // namespace filebytes
