@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -492,4 +495,32 @@ TEST(VisualLines, ShortenedLineAboveCountsOnce) {
     m.setSelText(QString());
     EXPECT_EQ(m.text().left(9), QStringLiteral("word next"));
     EXPECT_EQ(m.visualLineFromPos(m.textLength() - 1), 101);
+}
+
+// A right click where no control has a menu of its own opens the window's pop-up with the F-keys.
+TEST_F(Keys, RightClickInTheWindowOpensItsPopUp) {
+    struct Case {
+        const char* name;
+        QWidget* target;
+        QMenu* menu;  // null: no pop-up at all
+    } cases[] = {
+        {"status bar", MainForm->StatusBar1, MainForm->PopupMenu5},
+        {"tool bar", MainForm->ToolBar2, MainForm->PopupMenu5},
+        {"tag bar", MainForm->ToolBar3Row2, MainForm->PopupMenu5},
+        {"editor", memo()->viewport(), MainForm->PopupMenu3},
+        {"tab bar", MainForm->TabSet1, MainForm->PopupMenu2},
+        {"menu bar", MainForm->menuBar(), nullptr},
+    };
+    QMenu* menus[] = {MainForm->PopupMenu5, MainForm->PopupMenu3, MainForm->PopupMenu2};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.target->isVisible()) << c.name;
+        const QPoint at(c.target->width() - 3, c.target->height() / 2);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, c.target->mapToGlobal(at));
+        QApplication::sendEvent(c.target, &e);
+        for (QMenu* m : menus) {
+            EXPECT_EQ(m->isVisible(), m == c.menu) << c.name << ": " << m->objectName().toStdString();
+            m->hide();
+        }
+    }
+    EXPECT_EQ(MainForm->PopupMenu5->actions().first()->text(), "&Online ohje");
 }

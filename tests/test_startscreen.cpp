@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include "appfixture.h"
@@ -69,4 +70,31 @@ TEST_F(StartScreen, HomePageLinkShowsTheHomePageAndCloses) {
     EXPECT_FALSE(Splash->isVisible());
     EXPECT_TRUE(MainForm->Edit1->text().endsWith("Tuvaro/index.htm")) << MainForm->Edit1->text().toStdString();
     EXPECT_EQ(MainForm->Pagecontrol2->activePageIndex(), 1);
+}
+
+TEST(PlatformTimer, IntervalsAreWholeTicksOfTheSixtyFourHertzClock) {
+    const struct {
+        int interval, ticks;
+    } cases[] = {{0, 1}, {1, 1}, {15, 1}, {16, 2}, {31, 2}, {32, 3}, {1000, 64}};
+    for (const auto& c : cases) EXPECT_EQ(TTimer::periodTicks(c.interval), c.ticks) << c.interval << " ms";
+    EXPECT_DOUBLE_EQ(TTimer::clockTickAtOrAfter(0), 0);
+    EXPECT_DOUBLE_EQ(TTimer::clockTickAtOrAfter(1), 15.625);
+    EXPECT_DOUBLE_EQ(TTimer::clockTickAtOrAfter(15.625), 15.625);
+    EXPECT_DOUBLE_EQ(TTimer::clockTickAtOrAfter(1000.5), 1015.625);
+}
+
+// Once armed, the scroller ticks at the clock's pace, not at Qt's 1 ms.
+TEST_F(StartScreen, CreditsMoveAtTheClocksPace) {
+    Splash->show();
+    Splash->Timer1->start();
+    Splash->Timer1Tag = 0;
+    Splash->Timer1Timer();  // arms the 1 ms interval
+    const int top = Splash->Memo1->y();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QSignalSpy ticks(Splash->Timer1, &TTimer::timeout);
+    while (ticks.count() < 16 && elapsed.elapsed() < 10000) ticks.wait(1000);
+    ASSERT_EQ(ticks.count(), 16);
+    EXPECT_GE(elapsed.elapsed(), qint64(15 * TTimer::kClockTickMs)) << "16 ticks of a 1 ms interval";
+    EXPECT_EQ(Splash->Memo1->y(), top - 16);
 }

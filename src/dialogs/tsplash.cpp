@@ -38,9 +38,9 @@ TSplash::TSplash(QWidget* parent) : TForm(QStringLiteral("Splash"), QStringLiter
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(377, 278);
     buildContents();
-    Timer1 = new QTimer(this);
+    Timer1 = new TTimer(this);
     Timer1->setInterval(1000);
-    connectGuarded(Timer1, &QTimer::timeout, this, &TSplash::Timer1Timer);
+    connectGuarded(Timer1, &TTimer::timeout, this, &TSplash::Timer1Timer);
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &TSplash::BitBtn1Click);
     connectGuarded(BitBtn4, &QPushButton::clicked, this, &TSplash::BitBtn4Click);
     connectGuarded(Label1, &TLabel::Click, this, &TSplash::Label1Click);

@@ -1,10 +1,10 @@
 #pragma once
 #include <QPushButton>
-#include <QTimer>
 
 #include "platform/controls.h"
 #include "platform/enhpanel.h"
 #include "platform/form.h"
+#include "platform/timer.h"
 
 class QPlainTextEdit;
 
@@ -25,7 +25,7 @@ public:
     TEnhPanel* EnhPanel1 = nullptr;
     QPushButton* BitBtn1 = nullptr;  // "&Sulje"
     QPushButton* BitBtn4 = nullptr;  // "&Tiedot"
-    QTimer* Timer1 = nullptr;
+    TTimer* Timer1 = nullptr;
     int Timer1Tag = 0;  // 0: the next tick only arms the scroller
     int WrapCount = 0;
 

@@ -702,6 +702,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     bool FormCloseQuery();

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenuBar>
 #include <QScrollBar>
 
 #include "dialogs/tmerkit.h"
@@ -45,6 +47,14 @@ void TMainForm::buildFKeyItems() {
     N14 = keyItem(PopupMenu5, "N14", QStringLiteral("&Editointi"), Qt::Key_F10);
     N21 = keyItem(PopupMenu5, "N21", QStringLiteral("E&sikatselu"), Qt::Key_F11);
     N31 = keyItem(PopupMenu5, "N31", QStringLiteral("&Pikaohje"), Qt::Key_F12);
+}
+
+// A right click on a part of the window without a menu of its own opens the window's pop-up,
+// not Qt's tool-bar menu; the menu bar has none.
+void TMainForm::contextMenuEvent(QContextMenuEvent* e) {
+    if (menuBar()->geometry().contains(e->pos())) return;
+    PopupMenu5->popup(e->globalPos());
+    e->accept();
 }
 
 void TMainForm::buildKeyHandling() {
