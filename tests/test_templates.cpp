@@ -58,7 +58,7 @@ bool isOtsikko(const Case& c) { return QByteArray(c.selected) == "Otsikko"; }
 class Templates : public AppFixture {
 protected:
     TColorMemo* memo() { return MainForm->ColorMemo1; }
-    QString pageText(int i) { return textfile::joinLines(*MainForm->Pages[i].Content); }
+    QString pageText(int i) { return textfile::joinLines(MainForm->Pages[i].Content->lines()); }
 };
 
 TEST_F(Templates, EveryTemplateGivesItsTextCaretAndSelectionInPlaceOfTheSelection) {

@@ -1,6 +1,7 @@
 #include "editor/tmainform.h"
 
 #include <QCloseEvent>
+#include <QSignalBlocker>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPrinter>
@@ -320,16 +321,21 @@ void TMainForm::FormCreate() {
     BitBtn4->setCursor(cursors::custom(3));
     BitBtn2->setCursor(cursors::custom(4));
     BitBtn1->setCursor(cursors::custom(5));
+    const QSignalBlocker quiet(ColorMemo1);  // the editor shows the first page's document, no new text
+    ColorMemo1->showDocument(nullptr);
     for (TPageRec& p : Pages) {
         p.FilePath.clear();
         p.Modified = false;
         p.Content.reset();
     }
-    Pages[0].Content = std::make_unique<QStringList>();
+    Pages[0].Content = std::make_unique<PageContent>(ColorMemo1->newDocument());
     Pages[0].FilePath = kUntitled;
+    ColorMemo1->showDocument(Pages[0].Content->document());
 }
 
 void TMainForm::FormDestroy() {
+    const QSignalBlocker quiet(ColorMemo1);
+    ColorMemo1->showDocument(nullptr);
     for (TPageRec& p : Pages) p.Content.reset();
 }
 

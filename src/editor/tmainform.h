@@ -735,6 +735,7 @@ private:
     void enableBrowserPreview();
     void setPathLine(int i, const QString& path);
     void clearPage(int i);
+    void showPage(int n);
     void closeLastTab(int i);
     bool askSaveChanges(int i);
 };

@@ -61,7 +61,6 @@ void TMainForm::LoadPage(const QString& path) {
     }
     RichEdit1->setText(text);
     Pages[i].Modified = false;
-    Pages[i].Content->clear();
     SetPageName(path);
     ColorMemo1->setText(RichEdit1->text());
 }
@@ -93,7 +92,7 @@ void TMainForm::FileNewClick() {
     for (int i = 0; i < kMaxPages && slot < 0; ++i)
         if (Pages[i].isFree()) slot = i;
     if (slot < 0) return;
-    Pages[slot].Content = std::make_unique<QStringList>();
+    Pages[slot].Content = std::make_unique<PageContent>(ColorMemo1->newDocument());
     Pages[slot].FilePath = kUntitled;
     Pages[slot].Modified = false;
     TabSet1->setTabIndex(TabSet1->addTabCaption(kUntitled));
@@ -188,7 +187,6 @@ void TMainForm::closeLastTab(int i) {
 
 void TMainForm::clearPage(int i) {
     setPathLine(i, kUntitled);
-    Pages[i].Content->clear();
     RichEdit1->clear();
     ColorMemo1->clear();
     Pages[i].FilePath = kUntitled;
@@ -221,13 +219,12 @@ void TMainForm::FileSaveAsClick() {
 
 void TMainForm::FileExitClick() { close(); }
 
+// The old page's document is its stored text: it leaves the editor in the after-switch steps, and
+// giving the editor its text back would change nothing.
 void TMainForm::TabSet1Change(int) {
     const int o = currentTab();
-    RichEdit1->setText(ColorMemo1->text());
+    RichEdit1->takeText(ColorMemo1);
     Pagecontrol2->setActivePageIndex(0);
-    *Pages[o].Content = RichEdit1->lines();
-    // Giving the editor the twin's text back would change nothing but cost a second layout of
-    // the whole document; the after-switch steps replace it at once.
     pathList()->selectLine(o);
 }
 
@@ -238,10 +235,20 @@ void TMainForm::TabSet1Click() {
     Suljedokumentti1->setText(closes ? QStringLiteral("Sulje") : QStringLiteral("Tyhjennä"));
     Sulje1->setText(Suljedokumentti1->text());
     setImageIndex(Suljedokumentti1, closes ? 17 : 21);
-    RichEdit1->setLines(*Pages[n].Content);
-    ColorMemo1->setText(RichEdit1->text());
+    showPage(n);
     ColorMemo1->setSelStart(PageCaretPos[n]);
     ColorMemo1->scrollToVisualLine(PageTopLine[n]);
+}
+
+// The editor shows page n's document in place of the one it showed, which is stored as lines
+// would store it; the twin takes the text shown.
+void TMainForm::showPage(int n) {
+    MemoDocument* old = ColorMemo1->memoDocument();
+    Pages[n].Content->endWithLineBreak();
+    ColorMemo1->showDocument(Pages[n].Content->document());
+    for (TPageRec& p : Pages)
+        if (p.Content && p.Content->document() == old) p.Content->endWithLineBreak();
+    RichEdit1->takeText(ColorMemo1);
 }
 
 void TMainForm::Seuraava1Click() {

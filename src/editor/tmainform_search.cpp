@@ -30,12 +30,6 @@ void TMainForm::Etsikorvaa1Click() { ReplaceDialog1->execute(); }
 
 namespace {
 
-// The twin takes the editor's text only when it differs, so its selection remembers the last match.
-void syncTwin(TStringMemo* twin, const TColorMemo* editor) {
-    const QString text = editor->text();
-    if (twin->text() != text) twin->setText(text);
-}
-
 void selectRange(MemoText* memo, int start, int length) {
     memo->setSelStart(start);
     memo->setSelLength(length);
@@ -43,8 +37,10 @@ void selectRange(MemoText* memo, int start, int length) {
 
 }  // namespace
 
+// The twin takes the editor's text only when it differs, so its selection remembers the last match;
+// while the editor's text stands as the twin last took it, nothing is copied.
 void TMainForm::FindDialog2Find() {
-    syncTwin(RichEdit1, ColorMemo1);
+    RichEdit1->takeTextIfDiffers(ColorMemo1);
     const QString text = RichEdit1->text();
     if (text.isEmpty()) return;
     const int start = RichEdit1->selLength() > 0 ? RichEdit1->selStart() + RichEdit1->selLength() : 0;
@@ -59,14 +55,18 @@ void TMainForm::FindDialog2Find() {
     selectRange(ColorMemo1, p, int(what.size()));
 }
 
+// The replacement is made in the editor and the same edit in the twin, so the next press needs no copy.
 void TMainForm::ReplaceDialog1Replace() {
-    syncTwin(RichEdit1, ColorMemo1);
+    RichEdit1->takeTextIfDiffers(ColorMemo1);
     const QString text = RichEdit1->text();
     if (text.isEmpty()) return;
     const QString what = ReplaceDialog1->findText();
     const int p = what.isEmpty() ? -1 : int(text.indexOf(what, 0, Qt::CaseSensitive));
     if (p < 0) return;
     selectRange(ColorMemo1, p, int(what.size()));
+    const int start = ColorMemo1->selStart();
+    const int length = ColorMemo1->selLength();
     ColorMemo1->setSelText(ReplaceDialog1->replaceText());
+    RichEdit1->mirrorReplace(ColorMemo1, start, length, ReplaceDialog1->replaceText());
     Pages[currentTab()].Modified = true;  // a replacement is the user's edit
 }

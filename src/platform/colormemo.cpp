@@ -11,6 +11,13 @@ TColorMemo::TColorMemo(QWidget* parent) : TMemo(parent) {}
 
 void TColorMemo::Refresh() { viewport()->update(); }
 
+void TColorMemo::showDocument(MemoDocument* doc) {
+    clearFormatsOutside(-1, -1);
+    m_firstBlock = m_lastBlock = -1;
+    m_spanStart = m_spanEnd = 0;
+    TMemo::showDocument(doc);
+}
+
 void TColorMemo::paintEvent(QPaintEvent* e) {
     applyColours(e->rect());
     TMemo::paintEvent(e);

@@ -22,6 +22,9 @@ public:
     // when it is drawn in the memo's own colours (uncoloured, selected, a tab, or not in view).
     QColor colourAt(int pos) const;
 
+    // The document left keeps no colours: they belong to a view, not to a text.
+    void showDocument(MemoDocument* doc) override;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 

@@ -45,11 +45,42 @@ int MemoText::lineStart(int line) const {
     return pos;
 }
 
+// ---- MemoDocument
+
+namespace {
+quint64 nextRevision() {
+    static quint64 revision = 0;
+    return ++revision;
+}
+}  // namespace
+
+MemoDocument::MemoDocument(QObject* parent) : QTextDocument(parent), m_revision(nextRevision()) {
+    setDocumentLayout(new QPlainTextDocumentLayout(this));
+    connect(this, &QTextDocument::contentsChange, this,
+            [this](int from, int removed, int added) { noteChange(from, removed, added); });
+}
+
+void MemoDocument::noteChange(int from, int removed, int added) {
+    m_revision = nextRevision();
+    if (exact.dirtyFrom > exact.dirtyTo) {
+        exact.dirtyFrom = from;
+        exact.dirtyTo = from + added;
+        return;
+    }
+    // A change before the end of the range moves its end with the text.
+    if (from <= exact.dirtyTo) exact.dirtyTo = qMax(exact.dirtyTo + added - removed, from + added);
+    else exact.dirtyTo = from + added;
+    exact.dirtyFrom = qMin(exact.dirtyFrom, from);
+}
+
 // ---- TMemo
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
-    connect(document(), &QTextDocument::contentsChange, this,
-            [this](int from, int removed, int added) { noteChange(from, removed, added); });
+    // The memo's own document, which it adopts itself like the one Qt would have made.
+    m_ownDocument = new MemoDocument(this);
+    m_ownDocument->setDefaultFont(font());
+    QPlainTextEdit::setDocument(m_ownDocument);
+    m_ownDocument->documentLayout()->setPaintDevice(viewport());
     QScrollBar* bar = verticalScrollBar();
     connect(bar, &QAbstractSlider::actionTriggered, this, [this] {
         m_userScroll = true;
@@ -63,16 +94,62 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     });
 }
 
-void TMemo::noteChange(int from, int removed, int added) {
-    if (m_dirtyFrom > m_dirtyTo) {
-        m_dirtyFrom = from;
-        m_dirtyTo = from + added;
-        return;
+MemoDocument* TMemo::newDocument() {
+    auto* doc = new MemoDocument;
+    doc->setDefaultFont(font());
+    doc->setDefaultTextOption(document()->defaultTextOption());
+    layOutAgain(doc);  // while it is empty, which costs nothing
+    return doc;
+}
+
+// The first view of a document's layout decides its width: the hidden adopter, sized like this
+// view, is that view for every document made here, so that showing one again lays out nothing.
+void TMemo::layOutAgain(MemoDocument* doc) {
+    if (!m_adopter) {
+        m_adopter = new QPlainTextEdit(this);
+        m_adopter->hide();
+        m_adopter->setDocument(new MemoDocument(m_adopter));  // not its control's, so never deleted
     }
-    // A change before the end of the range moves its end with the text.
-    if (from <= m_dirtyTo) m_dirtyTo = qMax(m_dirtyTo + added - removed, from + added);
-    else m_dirtyTo = from + added;
-    m_dirtyFrom = qMin(m_dirtyFrom, from);
+    m_adopter->setLineWrapMode(lineWrapMode());
+    m_adopter->setWordWrapMode(wordWrapMode());
+    m_adopter->viewport()->resize(viewport()->size());
+    QTextDocument* held = m_adopter->document();
+    m_adopter->setDocument(doc);
+    m_adopter->setDocument(held);
+    doc->documentLayout()->setPaintDevice(viewport());
+}
+
+void TMemo::showDocument(MemoDocument* doc) {
+    if (!doc) doc = m_ownDocument;
+    if (doc == document()) return;
+    if (doc->defaultFont() != font()) doc->setDefaultFont(font());
+    doc->clearUndoRedoStacks();
+    QPlainTextEdit::setDocument(doc);
+    doc->documentLayout()->setPaintDevice(viewport());
+    fitLayoutWidth();
+    setTextCursor(QTextCursor(doc));
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+// The width the layout gives its lines, read back from the first block.
+qreal TMemo::layoutWidth() const {
+    const QTextBlock first = document()->firstBlock();
+    document()->documentLayout()->blockBoundingRect(first);
+    const QTextLine line = first.layout()->lineAt(0);
+    return line.isValid() ? line.width() + 2 * document()->documentMargin() : -1;
+}
+
+// Qt widens the layout of an adopted document with this view but never narrows it.
+void TMemo::fitLayoutWidth() {
+    if (document() == m_ownDocument || qAbs(layoutWidth() - viewport()->width()) < 0.5) return;
+    layOutAgain(memoDocument());
+    QPlainTextEdit::setDocument(document());  // only brings the scroll bars up to date
+}
+
+void TMemo::resizeEvent(QResizeEvent* e) {
+    QPlainTextEdit::resizeEvent(e);
+    fitLayoutWidth();
 }
 
 void TMemo::measureCharacters(const QFont& font) const {
@@ -113,22 +190,28 @@ void TMemo::ensureExactLineCounts(const QTextBlock& target) const {
     const QTextLine firstLine = first.layout()->lineAt(0);
     const qreal width = firstLine.isValid() ? firstLine.width() : 0;
     const QFont font = document()->defaultFont();
-    if (width != m_exactWidth || font != m_exactFont || tabStopDistance() != m_exactTab) {
-        m_exactWidth = width;
-        m_exactFont = font;
-        m_exactTab = tabStopDistance();
+    MemoDocument::ExactLines& x = memoDocument()->exact;
+    if (font != m_advanceFont || tabStopDistance() != m_advanceTab) {
+        m_advanceFont = font;
+        m_advanceTab = tabStopDistance();
         measureCharacters(font);
-        m_dirtyFrom = 0;
-        m_dirtyTo = document()->characterCount();
     }
-    if (m_dirtyFrom > m_dirtyTo || m_dirtyFrom >= target.position()) return;
-    // Only the blocks before the target count; the rest stays for a later query.
-    QTextBlock b = document()->findBlock(m_dirtyFrom);
+    if (width != x.width || font != x.font || tabStopDistance() != x.tab) {
+        x.width = width;
+        x.font = font;
+        x.tab = tabStopDistance();
+        x.dirtyFrom = 0;
+        x.dirtyTo = document()->characterCount();
+    }
+    if (x.dirtyFrom > x.dirtyTo || x.dirtyFrom >= target.position()) return;
+    // Only the blocks before the target count; the rest stays for a later query. A block that
+    // cannot wrap is not touched at all: asking for its layout would make one.
+    QTextBlock b = document()->findBlock(x.dirtyFrom);
     for (; b.isValid() && b.position() < target.position(); b = b.next()) {
-        if (b.layout()->lineCount() == 0 && mayWrap(b, width)) layout->blockBoundingRect(b);  // lays it out
-        if (b.position() + b.length() > m_dirtyTo) break;
+        if (mayWrap(b, width) && b.layout()->lineCount() == 0) layout->blockBoundingRect(b);  // lays it out
+        if (b.position() + b.length() > x.dirtyTo) break;
     }
-    m_dirtyFrom = target.position();
+    x.dirtyFrom = target.position();
 }
 
 const QTextBlock& TMemo::laidOut(const QTextBlock& block) const {
@@ -183,11 +266,22 @@ void TMemo::scrollToVisualLine(int line) {
     verticalScrollBar()->setValue(qMin(line, b.firstLineNumber() + laidOut(b).layout()->lineCount() - 1));
 }
 
-QString TMemo::text() const {
-    QString raw = document()->toRawText();
-    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    raw.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-    return raw;
+QString TMemo::text() const { return memoDocument()->crlfText(); }
+
+// One pass over the raw text, into a string of the final size.
+QString MemoDocument::crlfText() const {
+    const QString raw = toRawText();
+    QString out(raw.size() + blockCount() - 1 + raw.count(QLatin1Char('\n')), Qt::Uninitialized);
+    QChar* d = out.data();
+    for (QChar c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QLatin1Char('\n')) {
+            *d++ = QLatin1Char('\r');
+            c = QLatin1Char('\n');
+        }
+        *d++ = c;
+    }
+    out.truncate(d - out.data());
+    return out;
 }
 
 void TMemo::setText(const QString& text) { setPlainText(toQtText(text)); }
@@ -313,18 +407,78 @@ int TStringMemo::clampPos(int pos) const {
     return pos;
 }
 
+void TStringMemo::materialize() const {
+    if (!m_pending) return;
+    m_text = m_source->text();
+    m_pending = false;
+}
+
+void TStringMemo::forgetSource() {
+    m_pending = false;
+    m_source = nullptr;
+}
+
+QString TStringMemo::text() const {
+    materialize();
+    return m_text;
+}
+
+int TStringMemo::textLength() const { return m_pending ? m_source->textLength() : int(m_text.size()); }
+
 void TStringMemo::setText(const QString& text) {
+    forgetSource();
     m_text = memoText(text);
     m_selStart = 0;
     m_selLength = 0;
 }
 
+void TStringMemo::takeText(const TMemo* source) {
+    m_text.clear();
+    m_source = source;
+    m_revision = source->textRevision();
+    m_pending = true;
+    m_selStart = 0;
+    m_selLength = 0;
+}
+
+bool TStringMemo::holdsTextOf(const TMemo* source) const {
+    return m_source == source && m_revision == source->textRevision();
+}
+
+void TStringMemo::takeTextIfDiffers(const TMemo* source) {
+    if (holdsTextOf(source)) return;
+    // A text taken and not yet copied has its selection at the start, as a new text would.
+    const QString now = source->text();
+    if (m_pending || m_text != now) setText(now);
+    m_source = source;
+    m_revision = source->textRevision();
+}
+
+void TStringMemo::mirrorReplace(const TMemo* source, int start, int length, const QString& text) {
+    if (m_pending || m_source != source) {  // not known equal before the edit
+        setText(source->text());
+        m_source = source;
+        m_revision = source->textRevision();
+        return;
+    }
+    const QString t = memoText(text);
+    const bool changed = m_text.mid(start, length) != t;
+    m_text.replace(start, length, t);
+    if (changed) {
+        m_selStart = 0;
+        m_selLength = 0;
+    }
+    m_revision = source->textRevision();
+}
+
 void TStringMemo::setSelStart(int pos) {
+    materialize();
     m_selStart = clampPos(pos);
     m_selLength = 0;
 }
 
 void TStringMemo::setSelLength(int length) {
+    materialize();
     const int end = clampPos(m_selStart + length);
     if (end >= m_selStart) {
         m_selLength = end - m_selStart;
@@ -337,13 +491,15 @@ void TStringMemo::setSelLength(int length) {
 QString TStringMemo::selText() const { return m_text.mid(m_selStart, m_selLength); }
 
 void TStringMemo::setSelText(const QString& text) {
+    materialize();
+    forgetSource();
     const QString t = memoText(text);
     m_text.replace(m_selStart, m_selLength, t);
     m_selStart += int(t.size());
     m_selLength = 0;
 }
 
-int TStringMemo::lineCount() const { return int(textfile::splitLines(m_text).size()); }
+int TStringMemo::lineCount() const { return int(textfile::splitLines(text()).size()); }
 
 int TStringMemo::lineFromPos(int pos) const { return MemoText::lineFromPos(pos); }
 

@@ -33,6 +33,31 @@ public:
     virtual int lineStart(int line) const;
 };
 
+// The text document of a memo. A memo can show one of several in turn; each keeps its own line
+// layout, so showing it again lays out nothing. Its revision changes with every change of its
+// text and is never the same in two documents.
+class MemoDocument : public QTextDocument {
+    Q_OBJECT
+public:
+    explicit MemoDocument(QObject* parent = nullptr);
+    quint64 textRevision() const { return m_revision; }
+    QString crlfText() const;  // line breaks as CR LF
+
+    // Which wrapped-line counts are known exact (see TMemo::ensureExactLineCounts).
+    struct ExactLines {
+        int dirtyFrom = 0;  // Qt positions still to check, or dirtyFrom > dirtyTo
+        int dirtyTo = -1;
+        qreal width = -1;
+        QFont font;
+        qreal tab = -1;
+    };
+    ExactLines exact;
+
+private:
+    void noteChange(int from, int removed, int added);
+    quint64 m_revision = 0;
+};
+
 // A memo on QPlainTextEdit; every character entering it that the ANSI code page lacks becomes "?".
 class TMemo : public QPlainTextEdit, public MemoText {
     Q_OBJECT
@@ -63,6 +88,14 @@ public:
     int firstVisibleLine() const;
     void scrollToVisualLine(int line);  // that line at the top, as far as the scroll range allows
 
+    MemoDocument* memoDocument() const { return static_cast<MemoDocument*>(document()); }
+    quint64 textRevision() const { return memoDocument()->textRevision(); }
+    // An empty document ready to be shown here; the caller owns it.
+    MemoDocument* newDocument();
+    // Shows doc (nullptr: the memo's own) as a fresh text would show: caret and view at its start,
+    // no undo. The document shown before keeps its text and its layout.
+    virtual void showDocument(MemoDocument* doc);
+
 signals:
     // The user scrolled through the vertical scroll bar (or the wheel); programmatic scrolling stays silent.
     void userScrolled();
@@ -71,11 +104,14 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void layOutAgain(MemoDocument* doc);
+    qreal layoutWidth() const;
+    void fitLayoutWidth();
     // Qt lays out blocks lazily and counts an unlaid block as one line; these lay out, once per change,
     // the blocks that may wrap, so that line numbers are exact and cost O(log n) per query.
-    void noteChange(int from, int removed, int added);
     // Exact line counts for the blocks before target.
     void ensureExactLineCounts(const QTextBlock& target) const;
     const QTextBlock& laidOut(const QTextBlock& block) const;
@@ -83,11 +119,10 @@ private:
     bool mayWrap(const QTextBlock& block, qreal width) const;
     void measureCharacters(const QFont& font) const;
 
-    mutable int m_dirtyFrom = 0;   // Qt positions still to check, or m_dirtyFrom > m_dirtyTo
-    mutable int m_dirtyTo = -1;
-    mutable qreal m_exactWidth = -1;
-    mutable QFont m_exactFont;
-    mutable qreal m_exactTab = -1;
+    MemoDocument* m_ownDocument = nullptr;
+    QPlainTextEdit* m_adopter = nullptr;
+    mutable QFont m_advanceFont;
+    mutable qreal m_advanceTab = -1;
     mutable std::array<qreal, 256> m_advance{};  // widest advance of U+0000..U+00FF, plain or bold
     mutable qreal m_otherAdvance = 0;
     mutable qreal m_widestAdvance = 0;
@@ -95,14 +130,15 @@ private:
 };
 
 // A string-backed memo with the same API, for the hidden twin that is never shown or edited.
+// It can take a memo's text without copying it: the copy is made when the text is first needed.
 class TStringMemo : public QObject, public MemoText {
     Q_OBJECT
 public:
     explicit TStringMemo(QObject* parent = nullptr) : QObject(parent) {}
 
-    QString text() const override { return m_text; }
+    QString text() const override;
     void setText(const QString& text) override;
-    int textLength() const override { return int(m_text.size()); }
+    int textLength() const override;
     int selStart() const override { return m_selStart; }
     void setSelStart(int pos) override;
     int selLength() const override { return m_selLength; }
@@ -113,9 +149,27 @@ public:
     int lineFromPos(int pos) const override;
     int lineStart(int line) const override;
 
+    // setText(source->text()), with the copy left until the text is read.
+    void takeText(const TMemo* source);
+    // Whether the text is known to be the source's text as it stands now.
+    bool holdsTextOf(const TMemo* source) const;
+    // Takes the source's text only when it differs, so that an equal text keeps the selection.
+    void takeTextIfDiffers(const TMemo* source);
+    // The source's selection was just replaced by text and the same edit is made here, so that
+    // the texts stay equal without a copy; the selection ends as the next takeTextIfDiffers
+    // would leave it.
+    void mirrorReplace(const TMemo* source, int start, int length, const QString& text);
+
 private:
     int clampPos(int pos) const;
-    QString m_text;  // CR LF line ends
+    void materialize() const;
+    void forgetSource();
+    mutable QString m_text;  // CR LF line ends
+    // While m_pending, the text is the source's, not yet copied; m_revision is the source's
+    // revision at which the two were last known equal.
+    const TMemo* m_source = nullptr;
+    quint64 m_revision = 0;
+    mutable bool m_pending = false;
     int m_selStart = 0;
     int m_selLength = 0;  // always >= 0; a backward selection is stored by its start
 };
