@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
@@ -16,8 +18,10 @@
 #include "editor/tmainform.h"
 #include "fakebrowser.h"
 #include "platform/colormemo.h"
+#include "platform/controls.h"
 #include "platform/errors.h"
 #include "settings/tasetukset.h"
+#include "wizards/tpolku.h"
 #include "wizards/tsivuvelho_sivu1.h"
 
 namespace {
@@ -27,6 +31,16 @@ TMainForm* M() { return MainForm; }
 void edit(const QString& text) {
     M()->ColorMemo1->setText(text);
     M()->Pages[M()->currentTab()].Modified = true;
+}
+
+// Typed as keys that carry their text, as an input method or a keyboard layout gives any character.
+void type(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
 }
 
 // Root ignores a folder's mode; while this lives, the calling thread does not.
@@ -324,4 +338,63 @@ TEST_F(RealFiles, FileWithANulByteIsOpenedByNoCommand) {
         EXPECT_EQ(Projekti->ListBox4->line(0), pathLine);
         EXPECT_EQ(readBytes(file), picture);
     }
+}
+
+// A UTF-8 document stays UTF-8 (and keeps its byte-order mark); every other file, and every new
+// page, is Windows-1252, where a character it lacks becomes "?" as it is typed.
+TEST_F(RealFiles, EachPageIsWrittenInTheEncodingItWasReadIn) {
+    const QByteArray bom("\xEF\xBB\xBF");
+    const struct {
+        const char* name;
+        QByteArray before, shown, after;
+    } cases[] = {
+        {"UTF-8", "<P>p\xC3\xA4iv\xC3\xA4 \xE2\x9C\x93\n", "<P>päivä ✓\r\n", "<P>p\xC3\xA4iv\xC3\xA4 \xE2\x9C\x93\r\n\xC3\xA4\xE2\x9C\x93\r\n"},
+        {"UTF-8 with its mark", bom + "<P>\xE2\x82\xAC\r\n", "<P>€\r\n", bom + "<P>\xE2\x82\xAC\r\n\xC3\xA4\xE2\x9C\x93\r\n"},
+        {"Windows-1252", "<P>p\xE4iv\xE4 \x80\r\n", "<P>päivä €\r\n", "<P>p\xE4iv\xE4 \x80\r\n\xE4?\r\n"},
+        {"ASCII", "<P>\r\n", "<P>\r\n", "<P>\r\n\xE4?\r\n"},
+        {"not UTF-8 after its mark", bom + "\xE4\r\n", "ï»¿ä\r\n", bom + "\xE4\r\n\xE4?\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = tempPath("doc.htm");
+        writeBytes(path, c.before);
+        open(path);
+        EXPECT_EQ(M()->ColorMemo1->text(), QString::fromUtf8(c.shown));
+        M()->ColorMemo1->setSelStart(M()->ColorMemo1->textLength());
+        type(M()->ColorMemo1, QString::fromUtf8("ä✓"));
+        EXPECT_TRUE(M()->Pages[0].Modified);
+        M()->FileSaveClick();
+        EXPECT_EQ(readBytes(path), c.after);
+        EXPECT_FALSE(M()->Pages[0].Modified);
+    }
+}
+
+TEST_F(RealFiles, TheEditorFollowsTheEncodingOfTheCurrentPage) {
+    const QString path = tempPath("utf8.htm");
+    writeBytes(path, "\xC3\xA4\r\n");
+    open(path);
+    M()->FileNewClick();
+    type(M()->ColorMemo1, QString::fromUtf8("✓"));
+    EXPECT_EQ(M()->ColorMemo1->text(), "?");
+    M()->TabSet1->setTabIndex(0);
+    M()->ColorMemo1->setSelStart(0);
+    type(M()->ColorMemo1, QString::fromUtf8("✓"));
+    EXPECT_EQ(M()->ColorMemo1->text(), QString::fromUtf8("✓ä\r\n"));
+    M()->FileSaveClick();
+    EXPECT_EQ(readBytes(path), QByteArray("\xE2\x9C\x93\xC3\xA4\r\n"));
+    M()->TabSet1->setTabIndex(1);
+    M()->Pages[1].Modified = false;
+}
+
+// A field that only names a place in the file system takes every character of a path.
+TEST_F(RealFiles, PathFieldsKeepEveryCharacter) {
+    const QString folder = QString::fromUtf8("/tmp/сайт");
+    for (TEdit* field : {Sivuvelho_sivu1->Edit1, Polku->Edit1, Asetukset->Edit1, Asetukset->Edit2}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->clear();
+        type(field, folder);
+        EXPECT_EQ(field->text(), folder);
+    }
+    Polku->Button2Click();  // the chooser's "&OK"
+    EXPECT_EQ(Sivuvelho_sivu1->Edit1->text(), folder);
 }

@@ -608,6 +608,8 @@ public:
     // A file holding a NUL byte is no text: it is refused with the read error before a command
     // changes anything, as saving it back would corrupt it.
     bool refusedAsNoText(const QString& path);
+    // The editor and its twin hold what page i's encoding can write.
+    void useEncodingOf(int i);
     void SavePage(int i);
     bool AllPagesSaved() const;
     int currentTab() const;

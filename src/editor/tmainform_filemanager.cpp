@@ -203,7 +203,10 @@ void TMainForm::previewChosenFile(const QString& path, const QString& ext) {
         w->WebBrowser1->setBrowserVisible(false);
         w->EsiRichEdit1->show();
         QString text;
-        if (textfile::read(path, text) != textfile::Result::Ok) throw EError(QStringLiteral("Virhe luettaessa tietoa"));
+        textfile::Encoding encoding;
+        if (textfile::read(path, text, encoding) != textfile::Result::Ok)
+            throw EError(QStringLiteral("Virhe luettaessa tietoa"));
+        w->EsiRichEdit1->setAnsiOnly(encoding == textfile::Encoding::Ansi);
         w->EsiRichEdit1->setText(text);
     }
     w->Label2->setText(path);

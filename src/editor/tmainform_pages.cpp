@@ -55,10 +55,13 @@ void TMainForm::SetPageName(const QString& path) {
 void TMainForm::LoadPage(const QString& path) {
     const int i = currentTab();
     QString text;
-    if (textfile::read(path, text) != textfile::Result::Ok || text.contains(QChar(0))) {
+    textfile::Encoding encoding;
+    if (textfile::read(path, text, encoding) != textfile::Result::Ok || text.contains(QChar(0))) {
         showError(QStringLiteral("Virhe luettaessa tietoa"));
         return;
     }
+    Pages[i].Encoding = encoding;
+    useEncodingOf(i);
     RichEdit1->setText(text);
     Pages[i].Modified = false;
     SetPageName(path);
@@ -71,10 +74,16 @@ bool TMainForm::refusedAsNoText(const QString& path) {
     return true;
 }
 
+void TMainForm::useEncodingOf(int i) {
+    const bool ansi = Pages[i].Encoding == textfile::Encoding::Ansi;
+    ColorMemo1->setAnsiOnly(ansi);
+    RichEdit1->setAnsiOnly(ansi);
+}
+
 void TMainForm::SavePage(int i) {
     RichEdit1->setText(ColorMemo1->text());
     setPathLine(currentTab(), SaveDialog.fileName);
-    if (textfile::writeLines(Pages[i].FilePath, RichEdit1->lines()) != textfile::Result::Ok) {
+    if (textfile::writeLines(Pages[i].FilePath, RichEdit1->lines(), Pages[i].Encoding) != textfile::Result::Ok) {
         showError(QStringLiteral("Virhe kirjoitettaessa tietoa"));
         return;
     }
@@ -95,6 +104,7 @@ void TMainForm::FileNewClick() {
     Pages[slot].Content = std::make_unique<PageContent>(ColorMemo1->newDocument());
     Pages[slot].FilePath = kUntitled;
     Pages[slot].Modified = false;
+    Pages[slot].Encoding = textfile::Encoding::Ansi;
     TabSet1->setTabIndex(TabSet1->addTabCaption(kUntitled));
     setPathLine(slot, kUntitled);
     pathList()->selectLine(slot);
@@ -183,10 +193,13 @@ void TMainForm::closeLastTab(int i) {
     Pages[i].Content.reset();
     Pages[i].FilePath.clear();
     Pages[i].Modified = false;
+    Pages[i].Encoding = textfile::Encoding::Ansi;
 }
 
 void TMainForm::clearPage(int i) {
     setPathLine(i, kUntitled);
+    Pages[i].Encoding = textfile::Encoding::Ansi;
+    useEncodingOf(i);
     RichEdit1->clear();
     ColorMemo1->clear();
     Pages[i].FilePath = kUntitled;
@@ -235,6 +248,7 @@ void TMainForm::TabSet1Click() {
     Suljedokumentti1->setText(closes ? QStringLiteral("Sulje") : QStringLiteral("Tyhjennä"));
     Sulje1->setText(Suljedokumentti1->text());
     setImageIndex(Suljedokumentti1, closes ? 17 : 21);
+    useEncodingOf(n);
     showPage(n);
     ColorMemo1->setSelStart(PageCaretPos[n]);
     ColorMemo1->scrollToVisualLine(PageTopLine[n]);

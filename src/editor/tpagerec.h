@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/memo.h"
+#include "platform/textfile.h"
 
 // A page's text: its own document, shown in the editor while the page is current and kept with
 // its layout while another page is, so that showing it again lays nothing out. A stored page's
@@ -25,6 +26,7 @@ private:
 struct TPageRec {
     QString FilePath;  // lower-cased path as named, "Nimetön" when untitled, empty when free
     bool Modified = false;
+    textfile::Encoding Encoding = textfile::Encoding::Ansi;  // what the file was read as and is written as
     std::unique_ptr<PageContent> Content;  // absent in a free slot
 
     bool isFree() const { return !Content; }

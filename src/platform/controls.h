@@ -17,6 +17,8 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent = nullptr);
     explicit TEdit(const QString& text, QWidget* parent = nullptr);
+    // A field that only names a place in the file system keeps every character of the path.
+    void holdPaths() { setValidator(nullptr); }
 };
 
 // The platform's list box: its lines, with the rules the windows use for writing line i.

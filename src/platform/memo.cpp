@@ -11,15 +11,16 @@
 #include "platform/ansi.h"
 #include "platform/textfile.h"
 
-QString memoText(const QString& text) { return ansi::filter(textfile::normalizeLineEnds(text)); }
-
 namespace {
-QString toQtText(const QString& text) {
-    QString t = memoText(text);
+QString toQtText(QString t) {
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return t;
 }
 }  // namespace
+
+QString MemoText::filtered(const QString& text) const { return m_ansiOnly ? ansi::filter(text) : text; }
+
+QString MemoText::admitted(const QString& text) const { return filtered(textfile::normalizeLineEnds(text)); }
 
 QStringList MemoText::lines() const { return textfile::splitLines(text()); }
 
@@ -284,7 +285,7 @@ QString MemoDocument::crlfText() const {
     return out;
 }
 
-void TMemo::setText(const QString& text) { setPlainText(toQtText(text)); }
+void TMemo::setText(const QString& text) { setPlainText(toQtText(admitted(text))); }
 
 int TMemo::textLength() const {
     const QTextDocument* d = document();
@@ -341,7 +342,7 @@ QString TMemo::selText() const {
 
 void TMemo::setSelText(const QString& text) {
     QTextCursor c = textCursor();
-    c.insertText(toQtText(text));
+    c.insertText(toQtText(admitted(text)));
     setTextCursor(c);
 }
 
@@ -373,16 +374,16 @@ void TMemo::keyPressEvent(QKeyEvent* e) {
         return;
     }
     // A character beyond U+FFFF starts with a surrogate, which is no printable character by itself.
-    if (!t.isEmpty() && t != ansi::filter(t) && (t.at(0).isPrint() || t.at(0).isSurrogate())) {
+    if (!t.isEmpty() && t != filtered(t) && (t.at(0).isPrint() || t.at(0).isSurrogate())) {
         if (isReadOnly()) return;
-        textCursor().insertText(ansi::filter(t));
+        textCursor().insertText(filtered(t));
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
 }
 
 void TMemo::inputMethodEvent(QInputMethodEvent* e) {
-    const QString commit = ansi::filter(e->commitString());
+    const QString commit = filtered(e->commitString());
     if (commit == e->commitString()) {
         QPlainTextEdit::inputMethodEvent(e);
         return;
@@ -394,7 +395,7 @@ void TMemo::inputMethodEvent(QInputMethodEvent* e) {
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
     if (!source || !source->hasText()) return;
-    textCursor().insertText(toQtText(source->text()));
+    textCursor().insertText(toQtText(admitted(source->text())));
     ensureCursorVisible();
 }
 
@@ -427,7 +428,7 @@ int TStringMemo::textLength() const { return m_pending ? m_source->textLength() 
 
 void TStringMemo::setText(const QString& text) {
     forgetSource();
-    m_text = memoText(text);
+    m_text = admitted(text);
     m_selStart = 0;
     m_selLength = 0;
 }
@@ -461,7 +462,7 @@ void TStringMemo::mirrorReplace(const TMemo* source, int start, int length, cons
         m_revision = source->textRevision();
         return;
     }
-    const QString t = memoText(text);
+    const QString t = admitted(text);
     const bool changed = m_text.mid(start, length) != t;
     m_text.replace(start, length, t);
     if (changed) {
@@ -493,7 +494,7 @@ QString TStringMemo::selText() const { return m_text.mid(m_selStart, m_selLength
 void TStringMemo::setSelText(const QString& text) {
     materialize();
     forgetSource();
-    const QString t = memoText(text);
+    const QString t = admitted(text);
     m_text.replace(m_selStart, m_selLength, t);
     m_selStart += int(t.size());
     m_selLength = 0;

@@ -31,6 +31,18 @@ public:
     virtual int lineCount() const;
     virtual int lineFromPos(int pos) const;
     virtual int lineStart(int line) const;
+
+    // A memo holds ANSI text only: a character the code page lacks becomes "?" as it enters. The
+    // editor and its twin keep every character while they show a UTF-8 document.
+    void setAnsiOnly(bool on) { m_ansiOnly = on; }
+    bool ansiOnly() const { return m_ansiOnly; }
+
+protected:
+    QString admitted(const QString& text) const;  // as it enters: CR LF line ends, filtered if ANSI only
+    QString filtered(const QString& text) const;
+
+private:
+    bool m_ansiOnly = true;
 };
 
 // The text document of a memo. A memo can show one of several in turn; each keeps its own line
@@ -174,5 +186,3 @@ private:
     int m_selLength = 0;  // always >= 0; a backward selection is stored by its start
 };
 
-// Text prepared for a memo: CR LF line ends, ANSI characters only.
-QString memoText(const QString& text);

@@ -1,5 +1,7 @@
 #include "platform/textfile.h"
 
+#include <QStringDecoder>
+
 #include "platform/ansi.h"
 #include "platform/filebytes.h"
 
@@ -40,6 +42,35 @@ QString joinLines(const QStringList& lines) {
     return out;
 }
 
+namespace {
+const QByteArray kBom("\xEF\xBB\xBF");
+
+bool isAscii(const QByteArray& bytes) {
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+Encoding decode(const QByteArray& bytes, QString& text) {
+    if (!isAscii(bytes)) {
+        QStringDecoder utf8(QStringConverter::Utf8);  // drops a leading byte-order mark
+        text = utf8(bytes);
+        if (!utf8.hasError()) return bytes.startsWith(kBom) ? Encoding::Utf8WithBom : Encoding::Utf8;
+    }
+    text = ansi::decode(bytes);
+    return Encoding::Ansi;
+}
+
+QByteArray encode(const QString& text, Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf8: return text.toUtf8();
+    case Encoding::Utf8WithBom: return kBom + text.toUtf8();
+    case Encoding::Ansi: break;
+    }
+    return ansi::encode(text);
+}
+}  // namespace
+
 Result read(const QString& path, QString& text) {
     QByteArray bytes;
     if (!filebytes::read(path, bytes)) return Result::Failed;
@@ -47,8 +78,16 @@ Result read(const QString& path, QString& text) {
     return Result::Ok;
 }
 
-Result writeLines(const QString& path, const QStringList& lines) {
-    return filebytes::write(path, ansi::encode(joinLines(lines))) ? Result::Ok : Result::Failed;
+Result read(const QString& path, QString& text, Encoding& encoding) {
+    QByteArray bytes;
+    if (!filebytes::read(path, bytes)) return Result::Failed;
+    encoding = decode(bytes, text);
+    text = normalizeLineEnds(text);
+    return Result::Ok;
+}
+
+Result writeLines(const QString& path, const QStringList& lines, Encoding encoding) {
+    return filebytes::write(path, encode(joinLines(lines), encoding)) ? Result::Ok : Result::Failed;
 }
 
 }  // namespace textfile

@@ -2,18 +2,26 @@
 #include <QString>
 #include <QStringList>
 
-// Documents and the settings file: read and written whole, Windows-1252, CR LF, no byte-order mark.
+// Documents and the settings file: read and written whole, CR LF. The settings file, the generated
+// pages and new documents are Windows-1252 without a byte-order mark; a document read from UTF-8
+// stays UTF-8.
 namespace textfile {
 
 enum class Result { Ok, Failed };
+
+enum class Encoding { Ansi, Utf8, Utf8WithBom };
 
 // Throws EError with the platform's message when the file cannot be opened or is no regular file
 // of a size the editor can hold; returns Failed when reading fails after that. The text comes back
 // with CR LF line ends.
 Result read(const QString& path, QString& text);
+// The same for a document: valid UTF-8 holding a byte beyond ASCII is read as UTF-8 (its byte-order
+// mark, if any, left out of the text); anything else as Windows-1252, which takes every byte.
+Result read(const QString& path, QString& text, Encoding& encoding);
 // Writes each line followed by CR LF; a failed write leaves the old file (filebytes::write).
 // Throws EError when the file cannot be created; returns Failed when the write or commit fails.
-Result writeLines(const QString& path, const QStringList& lines);
+// A character that Windows-1252 lacks is written there as "?".
+Result writeLines(const QString& path, const QStringList& lines, Encoding encoding = Encoding::Ansi);
 
 // Line ends of any kind (CR LF, LF, CR) become CR LF.
 QString normalizeLineEnds(const QString& text);

@@ -92,6 +92,7 @@ void TAsetukset::buildGeneralPage() {
 
     Label9 = label(TabSheet1, QStringLiteral("Label9"), QStringLiteral("Selain 1:"));
     Edit1 = named(new TEdit(TabSheet1), QStringLiteral("Edit1"));
+    Edit1->holdPaths();
     SpeedButton9 = speedButton(TabSheet1, QStringLiteral("SpeedButton9"), QStringLiteral("Etsi selaimen 1 polku"),
                                "document-open-folder");
     Label11 = label(TabSheet1, QStringLiteral("Label11"), QStringLiteral("Nimi:"));
@@ -99,6 +100,7 @@ void TAsetukset::buildGeneralPage() {
     Edit3->setToolTip(QStringLiteral("Kirjoita selaimen 1 nimi"));
     Label10 = label(TabSheet1, QStringLiteral("Label10"), QStringLiteral("Selain 2:"));
     Edit2 = named(new TEdit(TabSheet1), QStringLiteral("Edit2"));
+    Edit2->holdPaths();
     SpeedButton10 = speedButton(TabSheet1, QStringLiteral("SpeedButton10"), QStringLiteral("Etsi selaimen 2 polku"),
                                 "document-open-folder");
     Label12 = label(TabSheet1, QStringLiteral("Label12"), QStringLiteral("Nimi:"));

@@ -21,6 +21,7 @@ TPolku::TPolku(QWidget* parent) : TForm(QStringLiteral("Polku"), QStringLiteral(
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = new TEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->holdPaths();
     Button2 = new QPushButton(QStringLiteral("&OK"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button1 = new QPushButton(QStringLiteral("Peruuta"), this);

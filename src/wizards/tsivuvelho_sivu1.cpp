@@ -48,6 +48,7 @@ TSivuvelho_sivu1::TSivuvelho_sivu1(QWidget* parent)
     auto* ph = new QHBoxLayout(pathBox);
     Edit1 = new TEdit(pathBox);  // empty: no folder is chosen until the user picks one
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->holdPaths();
     Edit1->setFocusPolicy(Qt::ClickFocus);
     SpeedButton9 = new QToolButton(pathBox);
     SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
