@@ -398,3 +398,23 @@ TEST_F(RealFiles, PathFieldsKeepEveryCharacter) {
     Polku->Button2Click();  // the chooser's "&OK"
     EXPECT_EQ(Sivuvelho_sivu1->Edit1->text(), folder);
 }
+
+// The settings stay Windows-1252 unless a path needs more; then the file is UTF-8, and is read so.
+TEST_F(RealFiles, PathsKeepEveryCharacterThroughTheSettingsFile) {
+    const QString folder = QDir(tempPath("")).canonicalPath() + QString::fromUtf8("/сайт");
+    QDir().mkpath(folder);
+    const QString browser = QString::fromUtf8("/opt/сайт/selain");
+    Asetukset->Edit1->clear();
+    type(Asetukset->Edit1, browser);
+    M()->SetTreeSelectedFolder(folder);
+    Asetukset->BitBtn3Click();  // "Tallenna" writes the lines and loads them again
+    EXPECT_EQ(Asetukset->Edit1->text(), browser);
+    EXPECT_EQ(M()->TreeSelectedFolder(), folder);
+    EXPECT_TRUE(readBytes(Asetukset->SettingsPath).contains(folder.toUtf8()));
+
+    Asetukset->Edit1->setText(QString::fromUtf8("/usr/bin/selainä"));
+    M()->SetTreeSelectedFolder(QDir(tempPath("")).canonicalPath());
+    Asetukset->BitBtn3Click();
+    EXPECT_EQ(Asetukset->Edit1->text(), QString::fromUtf8("/usr/bin/selainä"));
+    EXPECT_TRUE(readBytes(Asetukset->SettingsPath).contains("/usr/bin/selain\xE4\r\n"));
+}

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "editor/taglibrary.h"
+#include "platform/ansi.h"
 #include "platform/datafile.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -21,13 +22,18 @@ QString path() {
 SettingsLines read(const QString& path) {
     if (QFileInfo(path).isDir()) throw EError(QStringLiteral("Cannot open file \"%1\". Is a directory").arg(path));
     QString text;
-    if (textfile::read(path, text) != textfile::Result::Ok)
+    textfile::Encoding encoding;
+    if (textfile::read(path, text, encoding) != textfile::Result::Ok)
         throw EError(QStringLiteral("Cannot read file \"%1\"").arg(path));
     return SettingsLines(textfile::splitLines(text));
 }
 
+// Windows-1252, unless a path in the lines holds a character it lacks: the path must stay whole.
 void write(const QString& path, const SettingsLines& lines) {
-    if (textfile::writeLines(path, lines.lines()) != textfile::Result::Ok)
+    const QString text = textfile::joinLines(lines.lines());
+    const bool ansi = ansi::filter(text) == text;
+    const textfile::Encoding encoding = ansi ? textfile::Encoding::Ansi : textfile::Encoding::Utf8;
+    if (textfile::writeLines(path, lines.lines(), encoding) != textfile::Result::Ok)
         throw EError(QStringLiteral("Cannot create file \"%1\"").arg(path));
 }
 

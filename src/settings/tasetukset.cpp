@@ -122,6 +122,7 @@ void TAsetukset::buildGeneralPage() {
 void TAsetukset::buildFilePage() {
     auto* v = new QVBoxLayout(TabSheet3);
     Memo1 = named(new TMemo(TabSheet3), QStringLiteral("Memo1"));
+    Memo1->setAnsiOnly(false);  // the lines hold paths, which keep every character
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setToolTip(QStringLiteral(
         "HUOM! Tuvaro.dat - tiedoston muokkaaminen saattaa aiheuttaa virheita ohjelman toiminnassa!"));

@@ -19,6 +19,7 @@ const char* const kKeys[kPresetRows] = {"Alt+A", "Alt+S", "Alt+D", "Alt+F", "Alt
 TTagiedit::TTagiedit(QWidget* parent) : TForm(QStringLiteral("Tagiedit"), QStringLiteral("Tagieditori"), parent) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Memo1 = new TMemo(this);
+    Memo1->setAnsiOnly(false);  // a copy of the settings lines, paths included
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->hide();
     // Until the first settings load replaces it, the copy is 500 empty lines.
