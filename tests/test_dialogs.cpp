@@ -187,19 +187,22 @@ TEST_F(Palettes, MouseOverAnItemSelectsItAndAClickInsertsIt) {
     EXPECT_FALSE(Varit->isVisible());
 }
 
-TEST_F(Palettes, PalettesOpenBelowTheirButtonsByTheToolBarShown) {
+TEST_F(Palettes, PalettesOpenUnderTheirButtonsWhicheverToolBarIsShown) {
     struct Case {
         bool large, small;
-        int top;
-    } cases[] = {{true, false, 111}, {false, true, 98}, {false, false, 68}};
+    } cases[] = {{true, false}, {false, true}, {false, false}};
+    auto under = [](QWidget* button) { return button->mapToGlobal(QPoint(0, button->height())); };
     for (const Case& c : cases) {
         M()->Panel2->setVisible(c.large);
         M()->setSmallToolBarShown(c.small);
+        processEvents();
         M()->PopupMenu8Popup();
         M()->PopupMenu10Popup();
         EXPECT_TRUE(Merkit->isVisible());
-        EXPECT_EQ(Merkit->pos() - M()->pos(), QPoint(597, c.top));
-        EXPECT_EQ(Varit->pos() - M()->pos(), QPoint(660, c.top));
+        EXPECT_TRUE(Varit->isVisible());
+        EXPECT_FALSE(Merkit->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_EQ(Merkit->pos(), under(M()->ToolButton49)) << c.large << c.small;
+        EXPECT_EQ(Varit->pos(), under(M()->ToolButton66)) << c.large << c.small;
         Merkit->hide();
         Varit->hide();
     }

@@ -1,15 +1,36 @@
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QLabel>
 
 #include "appfixture.h"
 #include "dialogs/taboutbox.h"
+#include "dialogs/tesikatselu1.h"
+#include "dialogs/thakutiedot.h"
+#include "dialogs/tinfoform.h"
+#include "dialogs/tmerkit.h"
+#include "dialogs/tposti.h"
 #include "dialogs/tprojekti.h"
+#include "dialogs/trgblaskuri.h"
 #include "dialogs/tsplash.h"
+#include "dialogs/tvarit.h"
 #include "dialogwatcher.h"
 #include "editor/tmainform.h"
 #include "platform/commondialogs.h"
 #include "platform/prompts.h"
 #include "realdisplay.h"
+#include "settings/tasetukset.h"
+#include "settings/ttagiedit.h"
+#include "settings/ttagiedit2.h"
+#include "wizards/tsivuvelho.h"
+#include "wizards/tsivuvelho_sivu1.h"
+#include "wizards/tsivuvelho_sivu2.h"
+#include "wizards/tsivuvelho_sivu3.h"
+#include "wizards/tsivuvelho_sivu4.h"
+#include "wizards/tsivuvelho_sivu5.h"
+#include "wizards/ttaulukkovelho.h"
+
+#include <xcb/xcb.h>
 
 using namespace realdisplay;
 
@@ -18,6 +39,39 @@ namespace {
 bool activate(QWidget* w) {
     w->activateWindow();
     return waitUntil([w] { return QApplication::activeWindow() == w; });
+}
+
+// The screen's pixels of a window through a connection of our own, so nothing the program
+// has left unsent reaches the server on the way.
+class OwnConnection {
+public:
+    OwnConnection() : m_c(xcb_connect(nullptr, nullptr)) {}
+    ~OwnConnection() { xcb_disconnect(m_c); }
+    QImage pixelsOf(const QWidget* w) const {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        const auto id = xcb_window_t(xWindow(w));
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> g(
+            xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, id), nullptr), &free);
+        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> at(
+            xcb_translate_coordinates_reply(m_c, xcb_translate_coordinates(m_c, id, root, 0, 0), nullptr), &free);
+        if (!g || !at) return {};
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&free)> image(
+            xcb_get_image_reply(m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, at->dst_x, at->dst_y,
+                                                   g->width, g->height, ~0u), nullptr), &free);
+        if (!image || image->depth != 24) return {};
+        return QImage(xcb_get_image_data(image.get()), g->width, g->height, QImage::Format_RGB32).copy();
+    }
+
+private:
+    xcb_connection_t* m_c;
+};
+
+double sameShare(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull()) return 0;
+    qint64 same = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) same += (a.pixel(x, y) & 0xFFFFFF) == (b.pixel(x, y) & 0xFFFFFF);
+    return double(same) / (a.width() * a.height());
 }
 
 }  // namespace
@@ -74,4 +128,63 @@ TEST_F(DialogsOnDisplay, AboutBoxFromTheStartScreenIsAboveIt) {
     });
     Splash->BitBtn4Click();
     EXPECT_TRUE(watcher.found);
+}
+
+// Tool windows keep a caption bar with a close box, and nothing to minimise or maximise them;
+// borderless ones get no frame at all.
+TEST_F(DialogsOnDisplay, WindowKindsGetOnlyTheirButtons) {
+    QWidget* toolWindows[] = {Sivuvelho, Sivuvelho_sivu1, Sivuvelho_sivu2, Sivuvelho_sivu3, Sivuvelho_sivu4,
+                              Sivuvelho_sivu5, Tagiedit, Tagiedit2, Projekti, RGBlaskuri, Hakutiedot, Posti,
+                              Taulukkovelho, Asetukset, AboutBox, Esikatselu1};
+    for (QWidget* w : toolWindows) {
+        w->show();
+        ASSERT_TRUE(waitForFrame(w)) << w->objectName().toStdString();
+        const QStringList actions = allowedActions(w);
+        const std::string name = w->objectName().toStdString() + ": " + actions.join(' ').toStdString();
+        EXPECT_TRUE(actions.contains("CLOSE")) << name;
+        for (const char* a : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}) EXPECT_FALSE(actions.contains(a)) << name;
+        EXPECT_GT(frameExtents(w).top(), 0) << name << ": a caption bar";
+        w->hide();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Merkit, Varit, Splash, Infoform}) {
+        w->show();
+        ASSERT_TRUE(waitForFrame(w)) << w->objectName().toStdString();
+        EXPECT_EQ(frameExtents(w), QMargins()) << w->objectName().toStdString();
+        w->hide();
+    }
+}
+
+TEST_F(DialogsOnDisplay, PalettesOpenUnderTheirButtons) {
+    ASSERT_TRUE(waitForFrame(MainForm));
+    ASSERT_TRUE(waitUntil([] { return isMaximized(MainForm); }));
+    const struct {
+        QWidget* palette;
+        QWidget* button;
+        void (TMainForm::*open)();
+    } cases[] = {{Merkit, MainForm->ToolButton49, &TMainForm::PopupMenu8Popup},
+                 {Varit, MainForm->ToolButton66, &TMainForm::PopupMenu10Popup}};
+    for (const auto& c : cases) {
+        (MainForm->*c.open)();
+        ASSERT_TRUE(waitForFrame(c.palette)) << c.palette->objectName().toStdString();
+        const QPoint under = clientRect(MainForm).topLeft() + c.button->mapTo(MainForm, QPoint(0, c.button->height()));
+        EXPECT_EQ(clientRect(c.palette).topLeft(), under) << c.palette->objectName().toStdString();
+        c.palette->hide();
+    }
+}
+
+// The refresh holds the message loop after showing the notice: its pixels must be on the
+// screen by then, without the program handling another event.
+TEST_F(DialogsOnDisplay, WaitNoticeIsPaintedBeforeTheScan) {
+    ASSERT_TRUE(waitForFrame(MainForm));
+    ASSERT_TRUE(waitUntil([] { return isMaximized(MainForm); }));
+    OwnConnection display;
+    Infoform->startWaiting();
+    const QImage drawn = Infoform->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shown;
+    QDeadlineTimer deadline(5000);
+    do shown = display.pixelsOf(Infoform);
+    while (sameShare(shown, drawn) < 0.95 && !deadline.hasExpired());
+    EXPECT_GE(sameShare(shown, drawn), 0.95) << "the notice's pixels on the screen are not its own";
+    EXPECT_TRUE(Infoform->findChild<QLabel*>("Caption")->text() == Infoform->windowTitle());
+    Infoform->stopWaiting();
 }

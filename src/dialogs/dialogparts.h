@@ -16,8 +16,6 @@ T* named(T* w, const char* name) {
     return w;
 }
 
-// A sizeable tool window with only a close button in its title bar.
-void makeToolWindow(QWidget* w);
 void centreOnScreen(QWidget* w);
 // One of the bottom strip's buttons ("&Tyhjennä", "&Lisää", "&Sulje").
 QPushButton* stripButton(TEnhPanel* strip, const char* name, const QString& caption, const QString& hint);

@@ -7,11 +7,12 @@
 #include "dialogs/productlook.h"
 #include "editor/tmainform.h"
 #include "platform/errors.h"
+#include "platform/windowkind.h"
 
 TAboutBox* AboutBox = nullptr;
 
 TAboutBox::TAboutBox(QWidget* parent) : TForm(QStringLiteral("AboutBox"), QStringLiteral("Tiedot"), parent) {
-    setWindowFlags(Qt::Tool | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint);
+    setWindowKind(this, WindowKind::ToolWindow, Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
     setFixedSize(401, 405);
     setCursor(Qt::ArrowCursor);
     Image1 = new TLabel(this);

@@ -8,6 +8,7 @@
 #include "platform/docking.h"
 #include "platform/errors.h"
 #include "settings/tasetukset.h"
+#include "platform/windowkind.h"
 
 TEsikatselu1* Esikatselu1 = nullptr;
 
@@ -30,7 +31,7 @@ QPushButton* barButton(QWidget* bar, const char* name, const QString& caption, c
 
 TEsikatselu1::TEsikatselu1(QWidget* parent)
     : TForm(QStringLiteral("Esikatselu1"), QStringLiteral("Avattavan tiedoston esikatselu"), parent) {
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    setWindowKind(this, WindowKind::ToolWindow, Qt::WindowStaysOnTopHint);
     setMinimumSize(400, 200);
     resize(600, 400);
     QFont f(QStringLiteral("Fixedsys"));

@@ -9,6 +9,7 @@
 #include "platform/colormemo.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
+#include "platform/windowkind.h"
 
 using namespace dialogparts;
 
@@ -22,7 +23,7 @@ constexpr int kLastExamined = 100;
 
 THakutiedot::THakutiedot(QWidget* parent)
     : TForm(QStringLiteral("Hakutiedot"), QStringLiteral("Hakutietojen lisäys"), parent) {
-    makeToolWindow(this);
+    setWindowKind(this, WindowKind::ToolWindow);
     auto* v = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     Label1 = named(new QLabel(QStringLiteral("Sivun kuvaus:"), this), "Label1");

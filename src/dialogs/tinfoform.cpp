@@ -1,11 +1,36 @@
 #include "dialogs/tinfoform.h"
 
 #include <QGuiApplication>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/paintnow.h"
+#include "platform/windowkind.h"
 
 TInfoform* Infoform = nullptr;
+
+namespace {
+
+QLabel* captionBar(QWidget* parent, const QString& caption) {
+    auto* bar = new QLabel(caption, parent);
+    bar->setObjectName(QStringLiteral("Caption"));
+    bar->setAutoFillBackground(true);
+    bar->setContentsMargins(3, 1, 3, 2);
+    QPalette p = bar->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::WindowText, p.color(QPalette::Active, QPalette::HighlightedText));
+    bar->setPalette(p);
+    QFont f = bar->font();
+    f.setBold(true);
+    bar->setFont(f);
+    return bar;
+}
+
+}  // namespace
 
 TAnimate::TAnimate(QWidget* parent) : QWidget(parent) {
     setFixedSize(48, 45);
@@ -52,21 +77,34 @@ void TAnimate::paintEvent(QPaintEvent*) {
 
 TInfoform::TInfoform(QWidget* parent)
     : TForm(QStringLiteral("Infoform"), QStringLiteral("Päivitetään tietoja, odota hetki..."), parent) {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    auto* h = new QHBoxLayout(this);
+    // Borderless, so the window manager adds no title-bar buttons; the notice draws its own
+    // small caption bar with the caption.
+    setWindowKind(this, WindowKind::Borderless, Qt::WindowStaysOnTopHint);
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto* v = new QVBoxLayout(frame);
+    v->setContentsMargins(1, 1, 1, 1);
+    v->setSpacing(0);
+    v->addWidget(captionBar(frame, windowTitle()));
+    auto* client = new QWidget(frame);
+    client->setFixedSize(192, 44);
+    auto* h = new QHBoxLayout(client);
     h->setContentsMargins(0, 0, 0, 0);
-    Animate1 = new TAnimate(this);
+    Animate1 = new TAnimate(client);
     Animate1->setObjectName(QStringLiteral("Animate1"));
     h->addWidget(Animate1, 0, Qt::AlignCenter);
-    setFixedSize(192, 44);
+    v->addWidget(client);
+    setFixedSize(sizeHint());
 }
 
 void TInfoform::startWaiting() {
     if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
-    show();
     Animate1->Play(1, 10, 0);
-    // The refresh holds the message loop; paint the notice now so it is seen at all.
-    repaint();
+    // The refresh holds the message loop: the notice must be on the screen before it starts.
+    showAndPaintNow(this);
 }
 
 void TInfoform::stopWaiting() {

@@ -8,6 +8,7 @@
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
+#include "platform/windowkind.h"
 
 TMerkit* Merkit = nullptr;
 
@@ -27,7 +28,7 @@ QList<int> characterCodes() {
 }  // namespace
 
 void setUpPalette(TForm* form, QListWidget* list, const QSize& clientSize, int fontPixels) {
-    form->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setWindowKind(form, WindowKind::Borderless);
     form->setFixedSize(clientSize);
     auto* v = new QVBoxLayout(form);
     v->setContentsMargins(0, 0, 0, 0);

@@ -7,13 +7,14 @@
 #include "dialogs/dialogparts.h"
 #include "editor/tmainform.h"
 #include "platform/errors.h"
+#include "platform/windowkind.h"
 
 using namespace dialogparts;
 
 TPosti* Posti = nullptr;
 
 TPosti::TPosti(QWidget* parent) : TForm(QStringLiteral("Posti"), QStringLiteral("Sähköpostin lisäys"), parent) {
-    makeToolWindow(this);
+    setWindowKind(this, WindowKind::ToolWindow);
     auto* v = new QVBoxLayout(this);
     const InsertionStrip strip = insertionStrip(this);
     EnhPanel1 = strip.panel;

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/icons.h"
 #include "settings/tasetukset.h"
+#include "platform/windowkind.h"
 
 TProjekti* Projekti = nullptr;
 
@@ -36,7 +37,7 @@ TListBox* entryList(const char* name, const QString& hint, bool hand) {
 }  // namespace
 
 TProjekti::TProjekti(QWidget* parent) : TForm(QStringLiteral("Projekti"), QStringLiteral("Projekti"), parent) {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowKind(this, WindowKind::ToolWindow);
     resize(184, 302);
     setMinimumSize(141, 200);
     auto* v = new QVBoxLayout(this);

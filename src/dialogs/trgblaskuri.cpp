@@ -15,6 +15,7 @@
 #include "platform/colormemo.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
+#include "platform/windowkind.h"
 
 TRGBlaskuri* RGBlaskuri = nullptr;
 
@@ -38,7 +39,7 @@ QSlider* trackBar(QWidget* parent, const char* name, const QString& hint) {
 }  // namespace
 
 TRGBlaskuri::TRGBlaskuri(QWidget* parent) : TForm(QStringLiteral("RGBlaskuri"), QStringLiteral("RGB-laskuri"), parent) {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowKind(this, WindowKind::ToolWindow);
     Memo1 = named(new TStringMemo(this), "Memo1");
     Memo1->setLines(colourTableLines());
     auto* v = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 #include "editor/tmainform.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
+#include "platform/windowkind.h"
 
 TSplash* Splash = nullptr;
 
@@ -35,7 +36,7 @@ void fill(QWidget* w, const QColor& c) {
 }  // namespace
 
 TSplash::TSplash(QWidget* parent) : TForm(QStringLiteral("Splash"), QStringLiteral("Tuvaro light"), parent) {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowKind(this, WindowKind::Borderless, Qt::WindowStaysOnTopHint);
     setFixedSize(377, 278);
     buildContents();
     Timer1 = new TTimer(this);

@@ -520,7 +520,7 @@ public slots:
 private:
     void buildDialogEntries();  // tmainform_dialogs.cpp
     void buildTagBarPalettes();
-    void placePalette(QWidget* palette, int left);
+    void placePalette(QWidget* palette, QWidget* button);
 public:
 
     // ---- Lines, spacers and the insert menu

@@ -15,12 +15,6 @@
 
 namespace {
 
-constexpr int kEntityPaletteLeft = 597;
-constexpr int kColourPaletteLeft = 660;
-constexpr int kPaletteTop = 98;
-constexpr int kLargeToolBarDrop = 13;
-constexpr int kNoToolBarRise = 30;
-
 QAction* itemFirst(QMenu* menu, QAction* item, QAction* before) {
     if (before) menu->insertAction(before, item);
     return item;
@@ -126,23 +120,21 @@ void TMainForm::Lishakutiedot1Click() { execModal(Hakutiedot); }
 
 void TMainForm::Shkposti1Click() { execModal(Posti); }
 
-// Below the tag bar, lower under the large tool bar and higher without any tool bar.
-void TMainForm::placePalette(QWidget* palette, int left) {
-    int top = y() + kPaletteTop;
-    if (!Panel2->isHidden()) top += kLargeToolBarDrop;
-    else if (!smallToolBarShown()) top -= kNoToolBarRise;
-    palette->move(x() + left, top);
+// Fixed offsets from the window's corner found the buttons only on a one-row tag bar under
+// tool bars of fixed heights; there they put the palette's corner at its button's bottom-left.
+void TMainForm::placePalette(QWidget* palette, QWidget* button) {
+    palette->move(button->mapToGlobal(QPoint(0, button->height())));
     palette->show();
 }
 
 // The drop-down menus have no items: their opening only shows the palette.
 void TMainForm::PopupMenu8Popup() {
-    placePalette(Merkit, kEntityPaletteLeft);
+    placePalette(Merkit, ToolButton49);
     postCall(PopupMenu8, [this] { PopupMenu8->close(); });
 }
 
 void TMainForm::PopupMenu10Popup() {
-    placePalette(Varit, kColourPaletteLeft);
+    placePalette(Varit, ToolButton66);
     postCall(PopupMenu10, [this] { PopupMenu10->close(); });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/enhpanel.h"
 #include "platform/errors.h"
 #include "platform/icons.h"
+#include "platform/windowkind.h"
 
 TAsetukset* Asetukset = nullptr;
 
@@ -34,7 +35,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption) {
 }  // namespace
 
 TAsetukset::TAsetukset(QWidget* parent) : TForm(QStringLiteral("Asetukset"), QStringLiteral("Asetukset"), parent) {
-    setWindowFlag(Qt::Tool);
+    setWindowKind(this, WindowKind::ToolWindow);
     resize(497, 315);
     auto* layout = new QVBoxLayout(this);
     PageControl1 = named(new TPageControl(this), QStringLiteral("PageControl1"));

@@ -7,6 +7,7 @@
 #include "settings/settingslines.h"
 #include "settings/tageditparts.h"
 #include "settings/tasetukset.h"
+#include "platform/windowkind.h"
 
 TTagiedit* Tagiedit = nullptr;
 
@@ -17,7 +18,7 @@ const char* const kKeys[kPresetRows] = {"Alt+A", "Alt+S", "Alt+D", "Alt+F", "Alt
 }  // namespace
 
 TTagiedit::TTagiedit(QWidget* parent) : TForm(QStringLiteral("Tagiedit"), QStringLiteral("Tagieditori"), parent) {
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowKind(this, WindowKind::ToolWindow);
     Memo1 = new TMemo(this);
     Memo1->setAnsiOnly(false);  // a copy of the settings lines, paths included
     Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -8,11 +8,12 @@
 #include "settings/tageditparts.h"
 #include "settings/tasetukset.h"
 #include "settings/ttagiedit.h"
+#include "platform/windowkind.h"
 
 TTagiedit2* Tagiedit2 = nullptr;
 
 TTagiedit2::TTagiedit2(QWidget* parent) : TForm(QStringLiteral("Tagiedit2"), QStringLiteral("Tagieditori"), parent) {
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowKind(this, WindowKind::ToolWindow);
     buildFields();
     resize(443, 241);
     connectHandlers();

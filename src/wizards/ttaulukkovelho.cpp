@@ -10,6 +10,7 @@
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/icons.h"
+#include "platform/windowkind.h"
 
 TTaulukkovelho* Taulukkovelho = nullptr;
 
@@ -43,7 +44,7 @@ void addRow(QGridLayout* g, const QString& caption, QWidget* control) {
 
 TTaulukkovelho::TTaulukkovelho(QWidget* parent)
     : TForm(QStringLiteral("Taulukkovelho"), QStringLiteral("Taulukon luominen sivulle"), parent) {
-    setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint);
+    setWindowKind(this, WindowKind::ToolWindow);
     FontDialog1.Font = QFont(QStringLiteral("MS Sans Serif"), 8);
     ColorDialog1.Color = 0x000000;
     ColorDialog2.Color = 0xFFFFFF;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/icons.h"
+#include "platform/windowkind.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ QPushButton* barButton(QWidget* parent, const QString& caption, const QString& h
 
 WizardFrame buildWizardFrame(QWidget* form, const QString& instruction, const QString& middleCaption,
                              const QString& middleHint) {
-    form->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowKind(form, WindowKind::ToolWindow);
     form->setFixedSize(655, 299);
     auto* h = new QHBoxLayout(form);
     h->setContentsMargins(7, 7, 7, 7);

@@ -112,6 +112,13 @@ QStringList wmState(const QWidget* window) {
     return states;
 }
 
+QStringList allowedActions(const QWidget* window) {
+    QStringList actions;
+    for (quint32 a : property32(xWindow(window), "_NET_WM_ALLOWED_ACTIONS"))
+        actions.append(atomName(a).remove(QStringLiteral("_NET_WM_ACTION_")));
+    return actions;
+}
+
 bool isMaximized(const QWidget* window) {
     const QStringList s = wmState(window);
     return s.contains(QStringLiteral("MAXIMIZED_VERT")) && s.contains(QStringLiteral("MAXIMIZED_HORZ"));

@@ -29,6 +29,10 @@ bool isMaximized(const QWidget* window);
 // The X window behind a top-level widget; 0 before it has one.
 unsigned long xWindow(const QWidget* window);
 
+// What the window manager lets the user do with the window (_NET_WM_ALLOWED_ACTIONS), without
+// the prefix: "CLOSE", "MINIMIZE", "MAXIMIZE_HORZ", ...
+QStringList allowedActions(const QWidget* window);
+
 // The program's managed windows from bottom to top (_NET_CLIENT_LIST_STACKING).
 QList<unsigned long> stackingOrder();
 bool isAbove(const QWidget* upper, const QWidget* lower);
