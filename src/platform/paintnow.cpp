@@ -2,14 +2,13 @@
 
 #include <QEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
+
+#include "platform/x11.h"
 
 namespace {
 
@@ -36,9 +35,8 @@ void waitForExposure(QWindow* window, int timeoutMs) {
 
 // The drawing requests go out and the server has carried them out before the caller goes on.
 void flushDisplay() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c) return;  // not on X11 (the offscreen platform also answers to the interface)
+    xcb_connection_t* c = x11Connection();
+    if (!c) return;
     free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 

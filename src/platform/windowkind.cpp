@@ -1,28 +1,16 @@
 #include "platform/windowkind.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "platform/x11.h"
+
 namespace {
-
-xcb_connection_t* x11() {
-    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return app ? app->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 QByteArray property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type) {
     std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
@@ -34,24 +22,24 @@ QByteArray property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_at
 
 QByteArray windowManagerName(xcb_connection_t* c) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const QByteArray check = property(c, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    const QByteArray check = property(c, root, x11Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
     if (check.size() < 4) return {};
     xcb_window_t wm = 0;
     memcpy(&wm, check.constData(), sizeof wm);
-    return property(c, wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"));
+    return property(c, wm, x11Atom(c, "_NET_WM_NAME"), x11Atom(c, "UTF8_STRING"));
 }
 
 // Openbox takes no title-bar button away for the Motif hints Qt writes from the window flags;
 // only the window type does, and a torn-off tool bar is the type it gives neither minimise
 // nor maximise. Other window managers keep the utility type Qt gives a tool window.
 void offerOnlyCloseBox(QWidget* window) {
-    xcb_connection_t* c = x11();
+    xcb_connection_t* c = x11Connection();
     if (!c || !window->windowHandle()) return;
     static const bool typeDecides = windowManagerName(c) == "Openbox";
     if (!typeDecides) return;
-    const xcb_atom_t types[] = {atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), atom(c, "_NET_WM_WINDOW_TYPE_UTILITY")};
+    const xcb_atom_t types[] = {x11Atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), x11Atom(c, "_NET_WM_WINDOW_TYPE_UTILITY")};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->windowHandle()->winId()),
-                        atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2, types);
+                        x11Atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2, types);
 }
 
 // Qt writes the window type again whenever the flags change, so it is set at every showing,
