@@ -274,8 +274,8 @@ TEST_F(FileManager, ExplorerModeSwitchesMenusNamesAndTools) {
     EXPECT_EQ(M()->Tree->contextMenu(), M()->PopupMenu5);
     EXPECT_TRUE(M()->ToolBar4->isHidden());
     M()->SpeedButton16Click();
-    EXPECT_NE(M()->List->contextMenu(), M()->PopupMenu1);
-    EXPECT_NE(M()->Tree->contextMenu(), M()->PopupMenu5);
+    EXPECT_EQ(M()->List->contextMenu(), M()->List->shellContextMenu());
+    EXPECT_EQ(M()->Tree->contextMenu(), M()->Tree->shellContextMenu());
     EXPECT_FALSE(M()->List->namesReadOnly());
     EXPECT_FALSE(M()->Tree->namesReadOnly());
     EXPECT_FALSE(M()->ToolBar4->isHidden());

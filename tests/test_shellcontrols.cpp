@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/errors.h"
 #include "platform/shellcontrols.h"
+#include "scriptedprompts.h"
 
 class ShellControls : public ::testing::Test {
 protected:
@@ -147,7 +149,9 @@ TEST_F(FileList, EditedCaptionRenamesTheFileKeepingTheHiddenExtension) {
     EXPECT_FALSE(QFile::exists(root + "/a/kuva.jpg"));
     list.selectFile(root + "/a/logo.jpg");
     EXPECT_EQ(list.selectedFile(), root + "/a/logo.jpg");
-    // A name already taken is refused and the caption comes back.
+    // A name already taken is refused with the default error report and the caption comes back.
+    ScriptedPrompts prompts;
+    prompts.message("Tiedostoa \"Index.htm\" ei voi nimetä \"tiedosto.htm\".", appTitle(), mbOk, Answer::Ok);
     const int other = int(list.captions().indexOf("Index"));
     model->item(other, 0)->setText("tiedosto");
     EXPECT_EQ(model->item(other, 0)->text(), "Index");

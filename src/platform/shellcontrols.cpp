@@ -14,13 +14,28 @@
 #include <QStackedLayout>
 #include <QStandardItemModel>
 
+#include "platform/errors.h"
+
 namespace {
 
 constexpr int kPathRole = Qt::UserRole + 1;
 constexpr int kHiddenExtensionRole = Qt::UserRole + 2;
 
+// A folder renamed in place that cannot take the name gets the default error report.
+class FolderModel : public QFileSystemModel {
+public:
+    using QFileSystemModel::QFileSystemModel;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        const QString old = fileName(index);
+        if (QFileSystemModel::setData(index, value, role)) return true;
+        if (role == Qt::EditRole && value.toString() != old)
+            reportError(QStringLiteral("Kansiota \"%1\" ei voi nimetä \"%2\"").arg(old, value.toString()));
+        return false;
+    }
+};
+
 QFileSystemModel* folderModel(QObject* parent) {
-    auto* m = new QFileSystemModel(parent);
+    auto* m = new FolderModel(parent);
     m->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot | QDir::Hidden);
     m->setReadOnly(false);
     m->setRootPath(QDir::rootPath());
@@ -46,9 +61,12 @@ bool shellMaskMatches(const QString& mask, const QString& name) {
 }
 
 void ShellMenuChoice::buildShellMenu(QWidget* owner, const std::function<void()>& rename) {
-    m_shellMenu = new QMenu(owner);
-    m_shellMenu->setObjectName(QStringLiteral("ShellMenu"));
-    QObject::connect(m_shellMenu->addAction(QStringLiteral("Nimeä uudelleen")), &QAction::triggered, owner, rename);
+    m_shellMenu = new ShellMenu(owner, rename);
+}
+
+void ShellMenuChoice::popupAt(QWidget* view, const QPoint& pos, const QString& item, const QString& folder) {
+    if (m_shell) m_shellMenu->prepare(item, folder);
+    if (QMenu* m = contextMenu()) m->popup(view->mapToGlobal(pos));
 }
 
 SystemTreeView::SystemTreeView(QWidget* parent) : QTreeView(parent), m_readTimer(new QTimer(this)) {
@@ -61,9 +79,13 @@ SystemTreeView::SystemTreeView(QWidget* parent) : QTreeView(parent), m_readTimer
     setContextMenuPolicy(Qt::CustomContextMenu);
     buildShellMenu(this, [this] { editSelected(); });
     connect(this, &QTreeView::clicked, this, [this](const QModelIndex& i) { emit folderClicked(m_model->filePath(i)); });
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (QMenu* m = contextMenu()) m->popup(viewport()->mapToGlobal(p));
-    });
+    connect(this, &QWidget::customContextMenuRequested, this, &SystemTreeView::rightClicked);
+}
+
+// The shell's menu is about the folder under the mouse, which the right click selects.
+void SystemTreeView::rightClicked(const QPoint& pos) {
+    if (shellMenu() && indexAt(pos).isValid()) setCurrentIndex(indexAt(pos));
+    popupAt(viewport(), pos, selectedFolder(), selectedFolder());
 }
 
 void SystemTreeView::useModel(QFileSystemModel* model) {
@@ -181,9 +203,7 @@ SystemListView::SystemListView(QWidget* parent)
         v->setSelectionMode(QAbstractItemView::SingleSelection);
         v->setContextMenuPolicy(Qt::CustomContextMenu);
         v->viewport()->installEventFilter(this);
-        connect(v, &QWidget::customContextMenuRequested, this, [this, v](const QPoint& p) {
-            if (QMenu* m = contextMenu()) m->popup(v->viewport()->mapToGlobal(p));
-        });
+        connect(v, &QWidget::customContextMenuRequested, this, [this, v](const QPoint& p) { rightClicked(v, p); });
         stack->addWidget(v);
     }
     m_details->setRootIsDecorated(false);
@@ -194,10 +214,21 @@ SystemListView::SystemListView(QWidget* parent)
     buildShellMenu(this, [this] {
         if (selectedRow() >= 0) currentView()->edit(m_model->index(selectedRow(), 0));
     });
+    connect(shellContextMenu(), &ShellMenu::changed, this, &SystemListView::reread);
     connect(m_model, &QStandardItemModel::itemChanged, this, &SystemListView::renamed);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &SystemListView::reread);
     setNamesReadOnly(true);
     setViewStyle(Details);
+}
+
+// The shell's menu is about the file under the mouse, or about the folder on empty space.
+void SystemListView::rightClicked(QAbstractItemView* view, const QPoint& pos) {
+    if (shellMenu()) {
+        const QModelIndex i = view->indexAt(pos);
+        if (i.isValid()) m_selection->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        else m_selection->clear();
+    }
+    popupAt(view->viewport(), pos, selectedFile(), m_folder);
 }
 
 void SystemListView::setTree(SystemTreeView* tree) {
@@ -271,9 +302,13 @@ void SystemListView::renamed(QStandardItem* item) {
     const QString newName = item->text() + item->data(kHiddenExtensionRole).toString();
     const QString newPath = QDir(m_folder).filePath(newName);
     if (newPath == oldPath) return;
-    if (item->text().isEmpty() || newName.contains(QLatin1Char('/')) || !QFile::rename(oldPath, newPath)) {
-        const QSignalBlocker block(m_model);
-        item->setText(captionOf(QFileInfo(oldPath).fileName()));
+    if (item->text().isEmpty() || newName.contains(QLatin1Char('/')) || QFileInfo::exists(newPath) ||
+        !QFile::rename(oldPath, newPath)) {
+        {
+            const QSignalBlocker block(m_model);
+            item->setText(captionOf(QFileInfo(oldPath).fileName()));
+        }
+        reportError(QStringLiteral("Tiedostoa \"%1\" ei voi nimetä \"%2\"").arg(QFileInfo(oldPath).fileName(), newName));
         return;
     }
     const QSignalBlocker block(m_model);

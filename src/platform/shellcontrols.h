@@ -7,6 +7,8 @@
 #include <QTreeView>
 #include <functional>
 
+#include "platform/shellmenu.h"
+
 class QFileInfo;
 class QFileSystemModel;
 class QListView;
@@ -26,13 +28,17 @@ public:
     bool shellMenu() const { return m_shell; }
     // The menu a right click shows now; nullptr when there is none.
     QMenu* contextMenu() const { return m_shell ? m_shellMenu : m_popup.data(); }
+    ShellMenu* shellContextMenu() const { return m_shellMenu; }
 
 protected:
     void buildShellMenu(QWidget* owner, const std::function<void()>& rename);
+    // Shows the menu of a right click at a point of the view; the shell's is filled for the item
+    // under the mouse first.
+    void popupAt(QWidget* view, const QPoint& pos, const QString& item, const QString& folder);
 
 private:
     QPointer<QMenu> m_popup;
-    QMenu* m_shellMenu = nullptr;
+    ShellMenu* m_shellMenu = nullptr;
     bool m_shell = false;
 };
 
@@ -68,6 +74,7 @@ signals:
     void folderRead(const QString& path);
 
 private:
+    void rightClicked(const QPoint& pos);
     void useModel(QFileSystemModel* model);
     void selectionMoved(const QModelIndex& index);
     QFileSystemModel* m_model = nullptr;
@@ -143,6 +150,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void rightClicked(QAbstractItemView* view, const QPoint& pos);
     void fill();
     QList<QStandardItem*> rowFor(const QFileInfo& file) const;
     QString captionOf(const QString& name) const;

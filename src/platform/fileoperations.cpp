@@ -1,0 +1,171 @@
+#include "platform/fileoperations.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+#include <QUuid>
+
+#include "platform/errors.h"
+#include "platform/prompts.h"
+
+namespace {
+
+const QString kGnomeFiles = QStringLiteral("x-special/gnome-copied-files");
+const QString kKdeCut = QStringLiteral("application/x-kde-cutselection");
+
+QString nameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+[[noreturn]] void fail(const QString& what, const QString& path, const QString& reason = QString()) {
+    throw EError(what.arg(nameOf(path)) + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+}
+
+bool isInside(const QString& path, const QString& folder) {
+    const QString p = QFileInfo(path).absoluteFilePath(), f = QFileInfo(folder).absoluteFilePath();
+    return f == p || f.startsWith(p + QLatin1Char('/'));
+}
+
+// Copies a file, a link or a whole folder; a folder copied only in part is taken away again.
+bool copyTree(const QString& from, const QString& to, QString* reason) {
+    const QFileInfo info(from);
+    if (info.isSymLink()) return QFile::link(info.symLinkTarget(), to);
+    if (!info.isDir()) {
+        QFile f(from);
+        if (f.copy(to)) return true;
+        *reason = f.errorString();
+        return false;
+    }
+    if (!QDir().mkdir(to)) return false;
+    const QFileInfoList children = QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& c : children) {
+        if (!copyTree(c.absoluteFilePath(), to + QLatin1Char('/') + c.fileName(), reason)) {
+            QDir(to).removeRecursively();
+            return false;
+        }
+    }
+    return true;
+}
+
+void removeItem(const QString& path) {
+    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) QDir(path).removeRecursively();
+    else QFile::remove(path);
+}
+
+// "nimi (kopio).htm", "nimi (kopio 2).htm", ...: the first name not taken in the folder.
+QString copyName(const QString& folder, const QString& item) {
+    const QFileInfo info(item);
+    const QString name = info.fileName();
+    const QString base = info.isDir() || name.lastIndexOf(QLatin1Char('.')) <= 0 ? name : info.completeBaseName();
+    const QString ext = base == name ? QString() : name.mid(base.size());
+    for (int n = 1;; ++n) {
+        const QString candidate = base + (n == 1 ? QStringLiteral(" (kopio)") : QStringLiteral(" (kopio %1)").arg(n)) + ext;
+        if (!QFileInfo::exists(folder + QLatin1Char('/') + candidate)) return candidate;
+    }
+}
+
+enum class Replace { Yes, Skip, Stop };
+
+Replace askReplace(const QString& target) {
+    const Answer a = messageBox(QStringLiteral("Kohde \"%1\" on jo olemassa. Korvataanko se?").arg(nameOf(target)),
+                                appTitle(), MsgIcon::Question, mbYes | mbNo | mbCancel);
+    return a == Answer::Yes ? Replace::Yes : a == Answer::No ? Replace::Skip : Replace::Stop;
+}
+
+// The item first comes in under a hidden name beside its target, so that a failure on the way
+// leaves the old target untouched; only then does the old one go to the wastebasket.
+void placeItem(const QString& item, const QString& target, bool move) {
+    const QString staging = QFileInfo(target).absolutePath() + QStringLiteral("/.") + nameOf(target) + QLatin1Char('.') +
+                            QUuid::createUuid().toString(QUuid::Id128).left(8);
+    QString reason;
+    const bool renamed = move && QDir().rename(item, staging);
+    if (!renamed && !copyTree(item, staging, &reason))
+        fail(move ? QStringLiteral("Kohdetta \"%1\" ei voi siirtää") : QStringLiteral("Kohdetta \"%1\" ei voi kopioida"),
+             item, reason);
+    QFile old(target);
+    if (QFileInfo::exists(target) && !old.moveToTrash()) {
+        if (renamed) QDir().rename(staging, item);
+        else removeItem(staging);
+        fail(QStringLiteral("Kohdetta \"%1\" ei voi siirtää roskakoriin"), target, old.errorString());
+    }
+    QDir().rename(staging, target);
+    if (move && !renamed) removeItem(item);
+}
+
+}  // namespace
+
+namespace fileops {
+
+void putOnClipboard(const QStringList& paths, bool cut) {
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    QByteArray gnome = cut ? "cut" : "copy";
+    for (const QString& p : paths) {
+        urls << QUrl::fromLocalFile(QFileInfo(p).absoluteFilePath());
+        gnome += '\n' + urls.last().toEncoded();
+    }
+    data->setUrls(urls);
+    data->setData(kGnomeFiles, gnome);
+    if (cut) data->setData(kKdeCut, "1");
+    QApplication::clipboard()->setMimeData(data);
+}
+
+QStringList clipboardFiles(bool* cut) {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QStringList out;
+    if (cut) *cut = false;
+    if (!data || !data->hasUrls()) return out;
+    for (const QUrl& u : data->urls())
+        if (u.isLocalFile()) out << u.toLocalFile();
+    if (cut) *cut = data->data(kGnomeFiles).startsWith("cut") || data->data(kKdeCut) == "1";
+    return out;
+}
+
+void clearClipboardFiles() { QApplication::clipboard()->clear(); }
+
+QStringList pasteInto(const QString& folder, const QStringList& items, bool move) {
+    QStringList made;
+    for (const QString& item : items) {
+        if (!QFileInfo::exists(item) && !QFileInfo(item).isSymLink())
+            fail(QStringLiteral("Kohdetta \"%1\" ei enää ole"), item);
+        if (QFileInfo(item).isDir() && isInside(item, folder))
+            fail(QStringLiteral("Kansiota \"%1\" ei voi siirtää tai kopioida itsensä sisään"), item);
+        QString target = QDir(folder).filePath(nameOf(item));
+        if (QFileInfo(target).absoluteFilePath() == QFileInfo(item).absoluteFilePath()) {
+            if (move) continue;  // already there
+            target = QDir(folder).filePath(copyName(folder, item));
+        } else if (QFileInfo::exists(target)) {
+            const Replace r = askReplace(target);
+            if (r == Replace::Stop) break;
+            if (r == Replace::Skip) continue;
+        }
+        placeItem(item, target, move);
+        made << target;
+    }
+    return made;
+}
+
+QStringList pasteClipboard(const QString& folder) {
+    bool cut = false;
+    const QStringList items = clipboardFiles(&cut);
+    const QStringList made = pasteInto(folder, items, cut);
+    if (cut && made.size() == items.size()) clearClipboardFiles();
+    return made;
+}
+
+void moveToTrash(const QString& path) {
+    QFile f(path);
+    if (!f.moveToTrash()) fail(QStringLiteral("Kohdetta \"%1\" ei voi siirtää roskakoriin"), path, f.errorString());
+}
+
+QString makeFolder(const QString& parent, const QString& name) {
+    const QString path = QDir(parent).filePath(name);
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String("..") ||
+        QFileInfo::exists(path) || !QDir(parent).mkdir(name))
+        throw EError(QStringLiteral("Kansiota ei voi luoda."));
+    return path;
+}
+
+}  // namespace fileops
