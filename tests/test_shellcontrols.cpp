@@ -208,3 +208,22 @@ TEST_F(FileList, ListWaitsForTheUsersMoveThroughTheTreeToSettle) {
     ASSERT_TRUE(tree.setSelectedFolder(root + "/a"));
     EXPECT_EQ(list.folder(), root + "/a");
 }
+
+// The grid lines' style sheet must not take the selected row's look: its name stays readable.
+TEST_F(FileList, SelectedRowShowsItsNameOnTheHighlight) {
+    list.resize(400, 200);
+    ASSERT_TRUE(list.selectFile(root + "/a/README"));
+    QTreeView* view = list.detailsView();
+    const QRect cell = view->visualRect(list.itemModel()->index(int(list.captions().indexOf("README")), 0));
+    const QImage shot = view->viewport()->grab().toImage();
+    const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
+    int onHighlight = 0, ink = 0;
+    for (int x = cell.left() + 2; x < cell.right() - 2; ++x)
+        for (int y = cell.top() + 2; y < cell.bottom() - 2; ++y) {
+            const QColor c = shot.pixelColor(x * shot.width() / view->viewport()->width(), y * shot.height() / view->viewport()->height());
+            if (c == highlight) ++onHighlight;
+            else if (qGray(c.rgb()) > qGray(highlight.rgb()) + 60) ++ink;  // light text on the darker highlight
+        }
+    EXPECT_GT(onHighlight, 0);
+    EXPECT_GT(ink, 10);
+}

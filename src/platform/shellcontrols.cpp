@@ -210,7 +210,10 @@ SystemListView::SystemListView(QWidget* parent)
     m_details->setItemsExpandable(false);
     m_details->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_details->setAlternatingRowColors(false);
-    m_details->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d8d8d8; }"));  // grid lines
+    // Grid lines; a style sheet on the items also takes their selected look, so it is given too.
+    m_details->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d8d8d8; }"
+                                            "QTreeView::item:selected { background: palette(highlight);"
+                                            " color: palette(highlighted-text); }"));
     buildShellMenu(this, [this] {
         if (selectedRow() >= 0) currentView()->edit(m_model->index(selectedRow(), 0));
     });
