@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -27,6 +28,27 @@ TEST(Ansi, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     bool ok = true;
     EXPECT_EQ(ansi::encode(QString::fromUtf8("x\u0101"), &ok), QByteArray("x?"));
     EXPECT_FALSE(ok);
+}
+
+// The one-pass conversions against a character-by-character rebuild, on random texts of line ends,
+// letters and characters outside the code page; texts that need nothing come back unchanged.
+TEST(TextFile, OnePassConversionsMatchACharacterByCharacterRebuild) {
+    const QString alphabet = QString::fromUtf8("\r\n\r\na\u0101\u20ac");
+    QRandomGenerator rng(1229);
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        for (int n = int(rng.bounded(12)); n > 0; --n) text += alphabet[int(rng.bounded(alphabet.size()))];
+        QString crlf, ansiOnly;
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) continue;
+            crlf += (c == QLatin1Char('\r') || c == QLatin1Char('\n')) ? QStringLiteral("\r\n") : QString(c);
+        }
+        for (QChar c : text) ansiOnly += ansi::representable(c) ? c : QLatin1Char('?');
+        SCOPED_TRACE(text.toUtf8().toPercentEncoding().toStdString());
+        EXPECT_EQ(textfile::normalizeLineEnds(text), crlf);
+        EXPECT_EQ(ansi::filter(text), ansiOnly);
+    }
 }
 
 TEST(TextFile, LineEndsOfEveryKindReadAsCrLf) {

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -5,6 +6,7 @@
 #include "dialogs/tesikatselu1.h"
 #include "dialogs/tprojekti.h"
 #include "editor/tmainform.h"
+#include "platform/busycursor.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
 #include "platform/filebytes.h"
@@ -53,6 +55,7 @@ void TMainForm::SetPageName(const QString& path) {
 }
 
 void TMainForm::LoadPage(const QString& path) {
+    const BusyCursor busy(QFileInfo(path).size());
     const int i = currentTab();
     QString text;
     textfile::Encoding encoding;
@@ -81,7 +84,8 @@ void TMainForm::useEncodingOf(int i) {
 }
 
 void TMainForm::SavePage(int i) {
-    RichEdit1->setText(ColorMemo1->text());
+    const BusyCursor busy(ColorMemo1->document()->characterCount());
+    RichEdit1->takeText(ColorMemo1);
     setPathLine(currentTab(), SaveDialog.fileName);
     if (textfile::writeLines(Pages[i].FilePath, RichEdit1->lines(), Pages[i].Encoding) != textfile::Result::Ok) {
         showError(QStringLiteral("Virhe kirjoitettaessa tietoa"));

@@ -64,10 +64,14 @@ bool representable(QChar c) {
     return toByte(c, b);
 }
 
+// A text that needs nothing comes back shared, without a copy.
 QString filter(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && representable(text[i])) ++i;
+    if (i == text.size()) return text;
     QString out = text;
-    for (QChar& c : out)
-        if (!representable(c)) c = QLatin1Char('?');
+    for (QChar* c = out.data() + i; c != out.data() + out.size(); ++c)
+        if (!representable(*c)) *c = QLatin1Char('?');
     return out;
 }
 

@@ -3,7 +3,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QDeadlineTimer>
 #include <QTextLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -148,9 +151,12 @@ void TMemo::fitLayoutWidth() {
     QPlainTextEdit::setDocument(document());  // only brings the scroll bars up to date
 }
 
+// A new width clears every block's layout, also when a second resize brings the old width back.
 void TMemo::resizeEvent(QResizeEvent* e) {
     QPlainTextEdit::resizeEvent(e);
     fitLayoutWidth();
+    if (e->oldSize().width() == e->size().width()) return;
+    memoDocument()->exact.width = -1;
 }
 
 void TMemo::measureCharacters(const QFont& font) const {
@@ -183,7 +189,13 @@ bool TMemo::mayWrap(const QTextBlock& block, qreal width) const {
 }
 
 void TMemo::ensureExactLineCounts(const QTextBlock& target) const {
-    if (lineWrapMode() == NoWrap) return;
+    layOutWrappingBlocks(target.position(), QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+// Lays out the blocks that may wrap, from the first whose count is not known exact up to the Qt
+// position target, or until the deadline; true when it got there.
+bool TMemo::layOutWrappingBlocks(int target, QDeadlineTimer deadline) const {
+    if (lineWrapMode() == NoWrap) return true;
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
     // The width a line may take, as the layout gave it to the first block.
     const QTextBlock first = document()->firstBlock();
@@ -204,15 +216,27 @@ void TMemo::ensureExactLineCounts(const QTextBlock& target) const {
         x.dirtyFrom = 0;
         x.dirtyTo = document()->characterCount();
     }
-    if (x.dirtyFrom > x.dirtyTo || x.dirtyFrom >= target.position()) return;
+    if (x.dirtyFrom > x.dirtyTo || x.dirtyFrom >= target) return true;
     // Only the blocks before the target count; the rest stays for a later query. A block that
     // cannot wrap is not touched at all: asking for its layout would make one.
-    QTextBlock b = document()->findBlock(x.dirtyFrom);
-    for (; b.isValid() && b.position() < target.position(); b = b.next()) {
-        if (mayWrap(b, width) && b.layout()->lineCount() == 0) layout->blockBoundingRect(b);  // lays it out
-        if (b.position() + b.length() > x.dirtyTo) break;
+    // The layout's size signal would set the scroll bars again for every block; once is enough.
+    const int lines = document()->lineCount();
+    int reached = target;
+    {
+        const QSignalBlocker quiet(layout);
+        QTextBlock b = document()->findBlock(x.dirtyFrom);
+        for (; b.isValid() && b.position() < target; b = b.next()) {
+            if (deadline.hasExpired()) {
+                reached = b.position();
+                break;
+            }
+            if (mayWrap(b, width) && b.layout()->lineCount() == 0) layout->blockBoundingRect(b);  // lays it out
+            if (b.position() + b.length() > x.dirtyTo) break;
+        }
     }
-    x.dirtyFrom = target.position();
+    x.dirtyFrom = reached;
+    if (document()->lineCount() != lines) emit layout->documentSizeChanged(layout->documentSize());
+    return reached == target;
 }
 
 const QTextBlock& TMemo::laidOut(const QTextBlock& block) const {

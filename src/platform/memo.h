@@ -1,4 +1,5 @@
 #pragma once
+#include <QDeadlineTimer>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <array>
@@ -126,6 +127,8 @@ private:
     // the blocks that may wrap, so that line numbers are exact and cost O(log n) per query.
     // Exact line counts for the blocks before target.
     void ensureExactLineCounts(const QTextBlock& target) const;
+    bool layOutWrappingBlocks(int target, QDeadlineTimer deadline) const;
+
     const QTextBlock& laidOut(const QTextBlock& block) const;
     QTextBlock blockOfVisualLine(int line) const;
     bool mayWrap(const QTextBlock& block, qreal width) const;
@@ -133,6 +136,7 @@ private:
 
     MemoDocument* m_ownDocument = nullptr;
     QPlainTextEdit* m_adopter = nullptr;
+
     mutable QFont m_advanceFont;
     mutable qreal m_advanceTab = -1;
     mutable std::array<qreal, 256> m_advance{};  // widest advance of U+0000..U+00FF, plain or bold

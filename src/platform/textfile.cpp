@@ -7,19 +7,26 @@
 
 namespace textfile {
 
+// Most texts need nothing and come back shared: every CR already stands before an LF and every LF
+// after a CR. Otherwise one pass into a string of the final size.
 QString normalizeLineEnds(const QString& text) {
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) return text;
-    QString out;
-    out.reserve(text.size() + text.size() / 16);
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r')) {
-            out += QLatin1String("\r\n");
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
-        } else if (c == QLatin1Char('\n')) {
-            out += QLatin1String("\r\n");
+    const QChar* d = text.constData();
+    const qsizetype n = text.size();
+    auto lone = [&](qsizetype i) {
+        if (d[i] == QLatin1Char('\r')) return i + 1 == n || d[i + 1] != QLatin1Char('\n');
+        return d[i] == QLatin1Char('\n') && (i == 0 || d[i - 1] != QLatin1Char('\r'));
+    };
+    qsizetype added = 0;
+    for (qsizetype i = 0; i < n; ++i) added += lone(i);
+    if (added == 0) return text;
+    QString out(n + added, Qt::Uninitialized);
+    QChar* o = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (lone(i)) {
+            *o++ = QLatin1Char('\r');
+            *o++ = QLatin1Char('\n');
         } else {
-            out += c;
+            *o++ = d[i];
         }
     }
     return out;
