@@ -141,8 +141,10 @@ protected:
         EXPECT_EQ(editor()->firstVisibleLine(), ref->firstVisibleLine());
         EXPECT_EQ(editor()->verticalScrollBar()->value(), ref->verticalScrollBar()->value());
         EXPECT_EQ(editor()->visualLineFromPos(editor()->selStart()), ref->visualLineFromPos(ref->selStart()));
-        for (int i = 0; i < M()->TabSet1->count(); ++i)
-            if (i != M()->currentTab()) EXPECT_EQ(textfile::joinLines(M()->Pages[i].Content->lines()), model.stored[i]) << i;
+        for (int i = 0; i < M()->TabSet1->count(); ++i) {
+            if (i == M()->currentTab()) continue;
+            EXPECT_EQ(textfile::joinLines(M()->Pages[i].Content->lines()), model.stored[i]) << i;
+        }
     }
 
     std::unique_ptr<TColorMemo> ref;

@@ -66,7 +66,9 @@ TEST_F(Pictures, SettingsSpeedButtonsShowAPictureWithoutThePointerOverThem) {
 
 TEST_F(Pictures, EveryWindowHasTheProgramIcon) {
     const QImage program = look(programIcon());
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isWindow() && !w->objectName().isEmpty())
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isWindow() && !w->objectName().isEmpty()) {
             EXPECT_EQ(look(w->windowIcon()), program) << w->objectName().toStdString();
+        }
+    }
 }

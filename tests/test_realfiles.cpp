@@ -70,13 +70,17 @@ public:
         getrlimit(RLIMIT_FSIZE, &m_old);
         struct rlimit small = m_old;
         small.rlim_cur = bytes;
-        std::signal(SIGXFSZ, SIG_IGN);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &small);
     }
-    ~DiskFullAt() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    ~DiskFullAt() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
 
 private:
     struct rlimit m_old {};
+    void (*m_oldHandler)(int) = SIG_DFL;
 };
 
 QByteArray lines(int count, const char* text) {

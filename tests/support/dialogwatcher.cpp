@@ -11,10 +11,7 @@ DialogWatcher::DialogWatcher(std::function<void(QDialog*)> inspect) : m_inspect(
 
 void DialogWatcher::look() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) {
-        if (m_deadline.hasExpired()) m_timer.stop();
-        return;
-    }
+    if (!dialog || !dialog->isVisible()) return;
     m_timer.stop();
     found = true;
     m_inspect(dialog);

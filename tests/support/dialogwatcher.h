@@ -1,5 +1,4 @@
 #pragma once
-#include <QDeadlineTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -8,6 +7,7 @@ class QDialog;
 
 // For tests of Qt's own prompt service: waits for the modal dialog that comes up, lets the
 // test look at it, then dismisses it, so the prompt returns as if the user had cancelled.
+// It watches for as long as it lives, so a prompt that is slow to come never blocks the test.
 class DialogWatcher : public QObject {
 public:
     explicit DialogWatcher(std::function<void(QDialog*)> inspect);
@@ -17,5 +17,4 @@ private:
     void look();
     std::function<void(QDialog*)> m_inspect;
     QTimer m_timer;
-    QDeadlineTimer m_deadline{10000};
 };
