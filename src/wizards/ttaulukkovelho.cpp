@@ -104,24 +104,24 @@ QWidget* TTaulukkovelho::buildSizeGroup() {
 QWidget* TTaulukkovelho::buildLookGroup() {
     auto* box = new QGroupBox(QStringLiteral("Taulukon ulkoasu"), this);
     auto* g = new QGridLayout(box);
-    SpeedButton6 = speedButton(box, QStringLiteral("SpeedButton6"), QStringLiteral("Taulukon fontin ominaisuudet"),
-                               QStringLiteral("preferences-desktop-font"));
-    SpeedButton4 = speedButton(box, QStringLiteral("SpeedButton4"), QStringLiteral("Määritä väri"),
-                               QStringLiteral("format-text-color"));
-    SpeedButton7 = speedButton(box, QStringLiteral("SpeedButton7"), QStringLiteral("Määritä väri"),
-                               QStringLiteral("format-fill-color"));
-    SpeedButton1 = speedButton(box, QStringLiteral("SpeedButton1"), QStringLiteral("Määritä väri"),
-                               QStringLiteral("format-stroke-color"));
-    SpeedButton2 = speedButton(box, QStringLiteral("SpeedButton2"), QStringLiteral("Määritä väri"),
-                               QStringLiteral("format-stroke-color"));
-    SpeedButton3 = speedButton(box, QStringLiteral("SpeedButton3"), QStringLiteral("Määritä väri"),
-                               QStringLiteral("format-stroke-color"));
-    addRow(g, QStringLiteral("Fontin ominaisuudet"), SpeedButton6);
-    addRow(g, QStringLiteral("Fontin väri"), SpeedButton4);
-    addRow(g, QStringLiteral("Taulukon taustan väri"), SpeedButton7);
-    addRow(g, QStringLiteral("Taulukon reunan väri  (keskiosa)"), SpeedButton1);
-    addRow(g, QStringLiteral("Taulukon reunan väri  (vaalea reuna)"), SpeedButton2);
-    addRow(g, QStringLiteral("Taulukon reunan väri  (tumma reuna)"), SpeedButton3);
+    const struct {
+        QPushButton*& button;
+        const char* name;
+        const char* hint;
+        const char* glyph;
+        const char* caption;
+    } rows[] = {
+        {SpeedButton6, "SpeedButton6", "Taulukon fontin ominaisuudet", "preferences-desktop-font", "Fontin ominaisuudet"},
+        {SpeedButton4, "SpeedButton4", "Määritä väri", "format-text-color", "Fontin väri"},
+        {SpeedButton7, "SpeedButton7", "Määritä väri", "format-fill-color", "Taulukon taustan väri"},
+        {SpeedButton1, "SpeedButton1", "Määritä väri", "format-stroke-color", "Taulukon reunan väri  (keskiosa)"},
+        {SpeedButton2, "SpeedButton2", "Määritä väri", "format-stroke-color", "Taulukon reunan väri  (vaalea reuna)"},
+        {SpeedButton3, "SpeedButton3", "Määritä väri", "format-stroke-color", "Taulukon reunan väri  (tumma reuna)"},
+    };
+    for (const auto& r : rows) {
+        r.button = speedButton(box, QLatin1String(r.name), QString::fromUtf8(r.hint), QLatin1String(r.glyph));
+        addRow(g, QString::fromUtf8(r.caption), r.button);
+    }
 
     auto* width = new QHBoxLayout;
     UpDown1 = new TUpDown(Qt::Horizontal, box);
