@@ -183,7 +183,7 @@ std::optional<QStringList> execWords(const QString& exec) {
     return words;
 }
 
-// One word with its field codes filled in; null for a code the specification does not know.
+// One word with its field codes filled in; null for a code the desktop-entry format does not know.
 std::optional<QStringList> expandWord(const QString& word, const DesktopApp& app, const QString& file, bool& used) {
     if (word == QLatin1String("%i")) return app.icon.isEmpty() ? QStringList() : QStringList{QStringLiteral("--icon"), app.icon};
     QString out;

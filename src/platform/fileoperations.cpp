@@ -79,18 +79,25 @@ Replace askReplace(const QString& target) {
 void placeItem(const QString& item, const QString& target, bool move) {
     const QString staging = QFileInfo(target).absolutePath() + QStringLiteral("/.") + nameOf(target) + QLatin1Char('.') +
                             QUuid::createUuid().toString(QUuid::Id128).left(8);
+    const QString cannot =
+        move ? QStringLiteral("Kohdetta \"%1\" ei voi siirtää") : QStringLiteral("Kohdetta \"%1\" ei voi kopioida");
     QString reason;
     const bool renamed = move && QDir().rename(item, staging);
-    if (!renamed && !copyTree(item, staging, &reason))
-        fail(move ? QStringLiteral("Kohdetta \"%1\" ei voi siirtää") : QStringLiteral("Kohdetta \"%1\" ei voi kopioida"),
-             item, reason);
-    QFile old(target);
-    if (QFileInfo::exists(target) && !old.moveToTrash()) {
+    if (!renamed && !copyTree(item, staging, &reason)) fail(cannot, item, reason);
+    const auto takeBack = [&] {
         if (renamed) QDir().rename(staging, item);
         else removeItem(staging);
+    };
+    QFile old(target);
+    if (QFileInfo::exists(target) && !old.moveToTrash()) {
+        takeBack();
         fail(QStringLiteral("Kohdetta \"%1\" ei voi siirtää roskakoriin"), target, old.errorString());
     }
-    QDir().rename(staging, target);
+    // The source goes only once the item stands under its own name.
+    if (!QDir().rename(staging, target)) {
+        takeBack();
+        fail(cannot, item);
+    }
     if (move && !renamed) removeItem(item);
 }
 
