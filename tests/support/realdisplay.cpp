@@ -2,12 +2,13 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <xcb/xcb.h>
+
+#include "platform/x11.h"
 
 #include <cstdlib>
 #include <memory>
@@ -15,22 +16,14 @@
 namespace realdisplay {
 namespace {
 
-xcb_connection_t* connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+xcb_connection_t* connection() { return x11Connection(); }
 
 xcb_window_t root() {
     xcb_connection_t* c = connection();
     return c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : 0;
 }
 
-xcb_atom_t atom(const char* name) {
-    xcb_connection_t* c = connection();
-    auto cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(xcb_intern_atom_reply(c, cookie, nullptr), &free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+xcb_atom_t atom(const char* name) { return x11Atom(connection(), name); }
 
 QString atomName(xcb_atom_t a) {
     xcb_connection_t* c = connection();
