@@ -254,6 +254,7 @@ TEST_F(MetaTags, BlockGoesAfterTheFirstHtmlFromPositionOne) {
     EXPECT_TRUE(M()->Pages[0].Modified);
     EXPECT_EQ(addTo("<html><body>"), "<html>" + block + "<body>");
     EXPECT_EQ(addTo("<!DOCTYPE HTML PUBLIC>"), "<!DOCTYPE HTML " + block + "PUBLIC>");
+    EXPECT_EQ(addTo("x\r\nHTML>rest"), "x\r\nHTML>" + block + "rest");  // a match right after a line break
     EXPECT_EQ(addTo("<Html>"), "<Html>");
     EXPECT_EQ(addTo("HTML only at the start"), "HTML only at the start");
     EXPECT_FALSE(M()->Pages[0].Modified);

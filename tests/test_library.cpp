@@ -146,6 +146,24 @@ TEST_F(Library, TheCopyOfTheSettingsLinesIsWhatGetsInserted) {
     EXPECT_EQ(memo()->selLength(), 0);
 }
 
+TEST_F(Library, TheCaretOffsetIsKeptWithinTheText) {
+    const struct {
+        const char* offset;
+        int caret;
+    } cases[] = {{"6", 8}, {"-5", 15}, {"2147483647", 0}, {"-2147483648", 15}};
+    setCopyLine(70, QStringLiteral("<A id=\"\"></A>"));
+    grid()->setRow(2);
+    for (const auto& c : cases) {
+        setCopyLine(71, QString::fromLatin1(c.offset));
+        memo()->setText(QStringLiteral("xSELy"));
+        memo()->setSelStart(1);
+        memo()->setSelLength(3);
+        MainForm->StringGrid5DblClick();
+        EXPECT_EQ(memo()->text(), QStringLiteral("x<A id=\"\"></A>y")) << c.offset;
+        EXPECT_EQ(memo()->selStart(), c.caret) << c.offset;
+    }
+}
+
 TEST_F(Library, ABadOffsetLeavesTheTextAndTheCaretAtItsEndAndTheGridOnItsRow) {
     grid()->setRow(3);
     setCopyLine(71, QStringLiteral("x1"));

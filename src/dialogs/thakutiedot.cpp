@@ -1,5 +1,7 @@
 #include "dialogs/thakutiedot.h"
 
+#include <algorithm>
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -68,18 +70,13 @@ QString THakutiedot::MetaBlock() const {
            QStringLiteral("\">\r\n<META name=\"robots\" content=\"all\">");
 }
 
-// Examines the editor through its selection, as the insertion point is found: the first "HTML" or
-// "html" starting at positions 1 to 100; -1 without one.
+// The first "HTML" or "html" starting at positions 1 to 100 of the editor's text; -1 without one.
+// The text itself is examined: a caret put between CR and LF would move on and find it one early.
 int THakutiedot::findHtml() const {
-    TColorMemo* m = MainForm->ColorMemo1;
-    for (int p = 1; p <= kLastExamined; ++p) {
-        m->setSelStart(p);
-        m->setSelLength(1);
-        const QString c = m->selText();
-        if (c != QLatin1String("H") && c != QLatin1String("h")) continue;
-        m->setSelStart(p);
-        m->setSelLength(4);
-        const QString four = m->selText();
+    const QString text = MainForm->ColorMemo1->text();
+    const int last = std::min<int>(kLastExamined, int(text.size()) - 1);
+    for (int p = 1; p <= last; ++p) {
+        const QStringView four = QStringView(text).mid(p, 4);
         if (four == QLatin1String("HTML") || four == QLatin1String("html")) return p;
     }
     return -1;

@@ -237,6 +237,8 @@ public:
     void InsertPresetTag11();
     void InsertPresetTag12();
     QString presetText(int n) const;  // live settings line 2n - 2
+    // Moves the caret back by an offset read from the settings, kept within the text.
+    void moveCaretBack(qint64 offset);
 
     // ---- Tag panel
     QWidget* TabSheet1 = nullptr;  // "Perus"

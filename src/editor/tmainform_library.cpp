@@ -75,8 +75,7 @@ void TMainForm::insertLibraryTag(int row) {
     const int b = taglibrary::baseLine(row) + (StringGrid5->cells(0, row) == QLatin1String("+") ? 0 : 2);
     ColorMemo1->setSelText(lineAt(lines, b));
     Pages[currentTab()].Modified = true;
-    const int back = convert::strToInt(lineAt(lines, b + 1));
-    ColorMemo1->setSelStart(ColorMemo1->selStart() - back);
+    moveCaretBack(convert::strToInt(lineAt(lines, b + 1)));
 }
 
 void TMainForm::SpeedButton5Click() {

@@ -13,7 +13,11 @@ void TMainForm::InsertPresetTag(int n) {
     const SettingsLines lines = Asetukset->settingsLines();
     ColorMemo1->setSelText(lines.line(2 * n - 2));
     Pages[currentTab()].Modified = true;
-    const qint64 offset = convert::strToInt(lines.line(2 * n - 1));
+    moveCaretBack(convert::strToInt(lines.line(2 * n - 1)));
+}
+
+// In 64 bits, as an offset may be any int, also the most negative one.
+void TMainForm::moveCaretBack(qint64 offset) {
     const qint64 caret = std::clamp<qint64>(ColorMemo1->selStart() - offset, 0, ColorMemo1->textLength());
     ColorMemo1->setSelStart(int(caret));
 }
