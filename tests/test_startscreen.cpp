@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include "app/windows.h"
 #include "appfixture.h"
 #include "dialogs/taboutbox.h"
 #include "dialogs/tsplash.h"
@@ -16,7 +17,18 @@ void tick(int n) {
 
 class StartScreen : public AppFixture {};
 
-TEST_F(StartScreen, CreditsScrollAndTheTenthWrapClosesIt) {
+// The windows are built with no message loop run after them: the start screen's own timer, one
+// second from its creation, cannot fire on a slow machine before the test ticks it.
+class StartScreenCredits : public AppFixture {
+protected:
+    void SetUp() override {
+        createWindows = false;
+        AppFixture::SetUp();
+        CreateWindows();
+    }
+};
+
+TEST_F(StartScreenCredits, CreditsScrollAndTheTenthWrapClosesIt) {
     Splash->show();
     const int top = Splash->Memo1->y();
     EXPECT_EQ(top, 170);

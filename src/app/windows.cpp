@@ -11,6 +11,8 @@
 #include "dialogs/tsplash.h"
 #include "dialogs/tvarit.h"
 #include "editor/tmainform.h"
+#include "platform/controls.h"
+#include "platform/errors.h"
 #include "platform/icons.h"
 #include "settings/tasetukset.h"
 #include "settings/ttagiedit.h"
@@ -30,6 +32,7 @@ namespace {
 template <typename T>
 void create(T*& instance) {
     instance = new T();
+    showLabelsAsPlainText(instance);
 }
 
 template <typename T>
@@ -71,6 +74,7 @@ void CreateWindows() {
 }
 
 void DestroyWindows() {
+    disconnectHandlers();
     destroy(Sivuvelho_sivu2);
     destroy(Sivuvelho_sivu5);
     destroy(Polku);
@@ -90,6 +94,7 @@ void DestroyWindows() {
     destroy(AboutBox);
     destroy(Hakutiedot);
     destroy(RGBlaskuri);
+    destroy(Sivuvelho);
     destroy(Projekti);
     destroy(Splash);
     destroy(MainForm);

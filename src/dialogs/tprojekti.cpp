@@ -102,8 +102,8 @@ void TProjekti::connectHandlers() {
     connectGuarded(ListBox2, &QListWidget::itemDoubleClicked, this, &TProjekti::ListBox2DblClick);
     connectGuarded(ListBox3, &QListWidget::itemDoubleClicked, this, &TProjekti::ListBox3DblClick);
     connectGuarded(ListBox4, &QListWidget::itemClicked, this, &TProjekti::ListBox4Click);
-    connect(ListBox4, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { MainForm->PopupMenu2->popup(ListBox4->mapToGlobal(p)); });
+    keepHandler(connect(ListBox4, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { MainForm->PopupMenu2->popup(ListBox4->mapToGlobal(p)); }));
 }
 
 // The tree's clicks come from its viewport, so that a click beside the nodes counts too.

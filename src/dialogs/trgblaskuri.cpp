@@ -57,9 +57,9 @@ TRGBlaskuri::TRGBlaskuri(QWidget* parent) : TForm(QStringLiteral("RGBlaskuri"), 
     connectGuarded(TrackBar1, &QSlider::valueChanged, this, &TRGBlaskuri::TrackBar1Change);
     connectGuarded(TrackBar2, &QSlider::valueChanged, this, &TRGBlaskuri::TrackBar2Change);
     connectGuarded(TrackBar3, &QSlider::valueChanged, this, &TRGBlaskuri::TrackBar3Change);
-    connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
+    keepHandler(connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
         if (!m_typedNameDone) runGuarded([&] { ComboBox1Click(index); });
-    });
+    }));
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &TRGBlaskuri::BitBtn1Click);
 }
 

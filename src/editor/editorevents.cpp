@@ -5,7 +5,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-EditorEvents::EditorEvents(QPlainTextEdit* editor) : QObject(editor), m_editor(editor) {
+EditorEvents::EditorEvents(QPlainTextEdit* editor)
+    : QObject(editor), m_editor(editor), m_viewport(editor->viewport()) {
     editor->installEventFilter(this);
     editor->viewport()->installEventFilter(this);
     editor->viewport()->setMouseTracking(true);
@@ -23,7 +24,7 @@ Qt::KeyboardModifiers EditorEvents::handlerModifiers(const QKeyEvent* e) {
 
 bool EditorEvents::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_editor) return editorEvent(event);
-    if (watched == m_editor->viewport()) return viewportEvent(event);
+    if (watched == m_viewport) return viewportEvent(event);
     return false;
 }
 

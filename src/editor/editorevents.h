@@ -29,5 +29,7 @@ private:
     bool editorEvent(QEvent* event);
     bool viewportEvent(QEvent* event);
 
-    QPlainTextEdit* m_editor;
+    QObject* m_editor;
+    // Kept from the start: the editor's destructor sends its viewport events when it is no editor any more.
+    QObject* m_viewport;
 };

@@ -311,8 +311,8 @@ void TMainForm::connectHandlers() {
     connectGuarded(PopupMenu2, &QMenu::aboutToShow, this, &TMainForm::PopupMenu2Popup);
     connectGuarded(Tiedosto1, &QMenu::aboutToShow, this, &TMainForm::FileMenuClick);
     connectGuarded(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
-    connect(TabSet1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu2->popup(TabSet1->mapToGlobal(p)); });
+    keepHandler(connect(TabSet1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu2->popup(TabSet1->mapToGlobal(p)); }));
 }
 
 void TMainForm::FormCreate() {

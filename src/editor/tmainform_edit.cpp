@@ -69,8 +69,8 @@ void TMainForm::buildEditPopup() {
     Poista2 = item(PopupMenu3, "Poista2", QStringLiteral("&Poista"));
     Valitsekaikki2 = item(PopupMenu3, "Valitsekaikki2", QStringLiteral("&Valitse kaikki"));
     ColorMemo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ColorMemo1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu3->popup(ColorMemo1->mapToGlobal(p)); });
+    keepHandler(connect(ColorMemo1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu3->popup(ColorMemo1->mapToGlobal(p)); }));
 }
 
 void TMainForm::buildEditButtons() {

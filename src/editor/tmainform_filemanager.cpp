@@ -8,6 +8,7 @@
 #include "editor/tmainform.h"
 #include "platform/docking.h"
 #include "platform/errors.h"
+#include "platform/form.h"
 #include "platform/imageindex.h"
 #include "platform/launch.h"
 #include "platform/textfile.h"
@@ -220,7 +221,7 @@ void TMainForm::finishListDblClick() {
     const bool editing = Pagecontrol2->activePageIndex() == 0;
     if (!editing) Edit1->setText(currentPathLine());
     setToolBarsEnabled(editing);
-    setWindowTitle(QStringLiteral("Tuvaro light - ") + TabSet1->tabText(currentTab()));
+    setCaption(this, QStringLiteral("Tuvaro light - ") + TabSet1->tabText(currentTab()));
 }
 
 // The program's page switch raises no change event, so the tool bars that the preview page

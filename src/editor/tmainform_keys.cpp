@@ -11,6 +11,7 @@
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
+#include "platform/form.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void TMainForm::ColorMemo1Change() {
     ToolButton23->setEnabled(true);
     ToolButton4->setEnabled(true);
     ColorMemo1->viewport()->setCursor(Qt::IBeamCursor);
-    setWindowTitle(QStringLiteral("Tuvaro light - ") + TabSet1->tabText(currentTab()));
+    setCaption(this, QStringLiteral("Tuvaro light - ") + TabSet1->tabText(currentTab()));
 }
 
 void TMainForm::ColorMemo1VScroll() { PageTopLine[currentTab()] = ColorMemo1->firstVisibleLine(); }

@@ -173,8 +173,8 @@ void TMainForm::connectTagPanel() {
     connectGuarded(StringGrid4, &TStringGrid::DblClick, this, &TMainForm::StringGrid4DblClick);
     connectGuarded(PageControl1, &TPageControl::Change, this, &TMainForm::PageControl1Change);
     connectGuarded(PageControl1, &TPageControl::Resize, this, &TMainForm::PageControl1Resize);
-    connect(PageControl1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu12->popup(PageControl1->mapToGlobal(p)); });
+    keepHandler(connect(PageControl1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu12->popup(PageControl1->mapToGlobal(p)); }));
     for (QToolButton* b : {SpeedButton8, SpeedButton12, SpeedButton10, SpeedButton11, SpeedButton13})
         connectGuarded(b, &QToolButton::clicked, this, &TMainForm::SpeedButton13Click);
     connectGuarded(SpeedButton14, &QToolButton::clicked, this, &TMainForm::SpeedButton14Click);

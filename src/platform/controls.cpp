@@ -50,3 +50,13 @@ void TLabel::mouseMoveEvent(QMouseEvent* e) {
     emit MouseMove();
     QLabel::mouseMoveEvent(e);
 }
+
+QString literalText(const QString& text) { return QString(text).replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+QString fromLiteralText(const QString& caption) {
+    return QString(caption).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+void showLabelsAsPlainText(QWidget* window) {
+    for (QLabel* l : window->findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
+}

@@ -50,3 +50,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 };
+
+// A user's text (a file name, a path) for a caption that takes "&" as a mnemonic: shown as it is.
+QString literalText(const QString& text);
+QString fromLiteralText(const QString& caption);
+// Every label of a window shows its text as plain text: a name like "<b>x.htm" is no markup.
+void showLabelsAsPlainText(QWidget* window);

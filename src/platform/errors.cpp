@@ -1,6 +1,7 @@
 #include "platform/errors.h"
 
 #include <QTimer>
+#include <vector>
 
 #include "platform/prompts.h"
 
@@ -11,7 +12,22 @@ QString& titleStore() {
     static QString title;
     return title;
 }
+
+std::vector<QMetaObject::Connection>& handlerConnections() {
+    static std::vector<QMetaObject::Connection> connections;
+    return connections;
+}
 }  // namespace
+
+QMetaObject::Connection keepHandler(QMetaObject::Connection connection) {
+    handlerConnections().push_back(connection);
+    return connection;
+}
+
+void disconnectHandlers() {
+    for (const QMetaObject::Connection& c : handlerConnections()) QObject::disconnect(c);
+    handlerConnections().clear();
+}
 
 QString appTitle() { return titleStore(); }
 void setAppTitle(const QString& title) { titleStore() = title; }

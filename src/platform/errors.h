@@ -24,18 +24,24 @@ void reportError(const QString& message);
 // Runs f; an exception that leaves it is shown by the default error report.
 void runGuarded(const std::function<void()>& f);
 
+// Remembers a handler's connection until disconnectHandlers().
+QMetaObject::Connection keepHandler(QMetaObject::Connection connection);
+// Cuts every handler connected through the wrappers below. The windows go after this: a signal
+// raised while one of them is half destroyed must not run a handler of any of them.
+void disconnectHandlers();
+
 // Connects a signal to a handler so that no exception escapes into Qt's event loop.
 template <typename Sender, typename Signal, typename Receiver, typename... Args>
 QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, Receiver* receiver,
                                        void (Receiver::*handler)(Args...)) {
-    return QObject::connect(sender, signal, receiver, [receiver, handler](Args... args) {
+    return keepHandler(QObject::connect(sender, signal, receiver, [receiver, handler](Args... args) {
         runGuarded([&] { (receiver->*handler)(args...); });
-    });
+    }));
 }
 
 template <typename Sender, typename Signal, typename Receiver, typename F>
 QMetaObject::Connection connectGuardedFn(Sender* sender, Signal signal, Receiver* context, F f) {
-    return QObject::connect(sender, signal, context, [f]() { runGuarded(f); });
+    return keepHandler(QObject::connect(sender, signal, context, [f]() { runGuarded(f); }));
 }
 
 // Posts a call to run when the message loop next gets to it.

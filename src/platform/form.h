@@ -1,6 +1,9 @@
 #pragma once
 #include <QDialog>
 
+// Sets a window's caption as it is: Qt would take a "[*]" in a file name for the modified mark.
+void setCaption(QWidget* window, const QString& caption);
+
 // A window of the program other than the main window: hidden until something shows it.
 class TForm : public QDialog {
     Q_OBJECT

@@ -34,6 +34,7 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
 
 Answer askMessage(const Prompt& p) {
     OwnedDialog<QMessageBox> box(qtIcon(p.icon), p.caption, p.text);
+    box.setTextFormat(Qt::PlainText);  // a file name in the text is no markup
     QList<QPair<int, Answer>> order = {{mbYes, Answer::Yes}, {mbNo, Answer::No},
                                       {mbOk, Answer::Ok}, {mbCancel, Answer::Cancel}};
     QHash<QAbstractButton*, Answer> answers;

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "platform/controls.h"
+
 TTabSet::TTabSet(QWidget* parent) : QTabBar(parent) {
     setFocusPolicy(Qt::NoFocus);
     setExpanding(false);
@@ -24,8 +26,12 @@ void TTabSet::setTabIndex(int index) {
 
 int TTabSet::addTabCaption(const QString& caption) {
     QSignalBlocker block(this);
-    return addTab(caption);
+    return addTab(literalText(caption));
 }
+
+void TTabSet::setTabText(int index, const QString& caption) { QTabBar::setTabText(index, literalText(caption)); }
+
+QString TTabSet::tabText(int index) const { return fromLiteralText(QTabBar::tabText(index)); }
 
 void TTabSet::deleteLastTab() {
     if (count() == 0) return;

@@ -25,9 +25,13 @@ void AppFixture::TearDown() {
     prompts.reset();
     const auto leaked = QApplication::topLevelWidgets();
     int visible = 0;
-    for (QWidget* w : leaked)
+    QStringList windows;
+    for (QWidget* w : leaked) {
         if (!qobject_cast<const QWidget*>(w)->parentWidget() && w->isVisible()) ++visible;
+        if (w->inherits("TForm") || w->inherits("QMainWindow")) windows << w->objectName();
+    }
     EXPECT_EQ(visible, 0) << "top-level windows left after the test";
+    EXPECT_TRUE(windows.isEmpty()) << "windows never deleted: " << windows.join(' ').toStdString();
 }
 
 void AppFixture::processEvents() {
