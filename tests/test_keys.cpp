@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include "appfixture.h"
 #include "editor/tmainform.h"
@@ -523,4 +524,37 @@ TEST_F(Keys, RightClickInTheWindowOpensItsPopUp) {
         }
     }
     EXPECT_EQ(MainForm->PopupMenu5->actions().first()->text(), "&Online ohje");
+}
+
+// A file name is shown as it is: its "&" is no mnemonic of the tab bar and its "<b>" no markup.
+TEST_F(Keys, FileNamesWithAmpersandsOrMarkupGrabNoKeyAndShowAsTheyAre) {
+    const QString tom = tempPath(QStringLiteral("Tom&Jerry.htm"));
+    const QString qa = tempPath(QStringLiteral("Q&A.htm"));
+    const QString bold = tempPath(QStringLiteral("<b>x.htm"));
+    for (const QString& path : {tom, qa, bold}) {
+        writeBytes(path, "old\r\n");
+        if (path != tom) MainForm->FileNewClick();
+        prompts->openFile(path);
+        MainForm->FileOpenClick();
+    }
+    EXPECT_EQ(MainForm->TabSet1->tabText(0), QStringLiteral("Tom&jerry.htm"));
+    EXPECT_EQ(MainForm->TabSet1->tabText(1), QStringLiteral("Q&a.htm"));
+    EXPECT_EQ(MainForm->TabSet1->tabText(2), QStringLiteral("<b>x.htm"));
+    memo()->setFocus();
+    setText(QStringLiteral("new"), 3);
+    key(memo(), Qt::Key_J, Qt::AltModifier);
+    key(memo(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(MainForm->currentTab(), 2);
+    EXPECT_TRUE(memo()->text().startsWith(QStringLiteral("new"))) << memo()->text().toStdString();
+    EXPECT_NE(memo()->text(), QStringLiteral("new")) << "Alt+A inserts the panel's item";
+    EXPECT_EQ(MainForm->windowHandle()->title(), QStringLiteral("Tuvaro light - <b>x.htm"));
+    const QString shown = memo()->text();
+    key(memo(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readBytes(bold), (shown + QStringLiteral("\r\n")).toLatin1());
+    EXPECT_EQ(readBytes(tom), QByteArray("old\r\n"));
+    EXPECT_EQ(readBytes(qa), QByteArray("old\r\n"));
+
+    MainForm->Pages[2].Modified = true;
+    prompts->confirm("Tallennetaanko muutokset <b>x.htm?", Answer::No);
+    MainForm->Suljedokumentti1Click();
 }

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QWindow>
 
@@ -106,4 +108,18 @@ TEST_F(QtPromptService, AboutBoxFromTheStartScreenOpensAboveIt) {
     EXPECT_TRUE(seen.onTop);
     EXPECT_EQ(AboutBox->windowFlags(), designed) << "the window's own kind comes back after the modal run";
     EXPECT_EQ(AboutBox->windowHandle()->transientParent(), nullptr);
+}
+
+TEST_F(QtPromptService, MessageTextsAndLabelsShowNamesAsPlainText) {
+    Qt::TextFormat format = Qt::AutoText;
+    DialogWatcher watcher([&format](QDialog* d) {
+        if (auto* box = qobject_cast<QMessageBox*>(d)) format = box->textFormat();
+    });
+    confirm(QStringLiteral("Tallennetaanko muutokset <b>x.htm?"), mbYes | mbNo);
+    ASSERT_TRUE(watcher.found);
+    EXPECT_EQ(format, Qt::PlainText);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (QLabel* l : w->findChildren<QLabel*>())
+            EXPECT_EQ(l->textFormat(), Qt::PlainText) << w->objectName().toStdString() << " "
+                                                       << l->objectName().toStdString();
 }
