@@ -462,6 +462,7 @@ public:
     TReplaceDialog* ReplaceDialog1 = nullptr;
     std::unique_ptr<QPrinter> Printer;  // the printer and settings chosen last
     QFont FontDialog2Font;              // the quick-help font dialog keeps the last choice
+    qint32 FontDialog2Color = qint32(0x80000008);  // with its colour, the window-text colour at start
     quint32 ColorDialog3Color = 0xC0C0C0;  // $00BBGGRR, preset by the settings load
     TMemo* RichEdit2 = nullptr;         // the quick-help text
     QPushButton* SpeedButton6 = nullptr;

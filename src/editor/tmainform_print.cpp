@@ -94,9 +94,10 @@ void TMainForm::SpeedButton6Click() {
     Prompt p;
     p.kind = PromptKind::Font;
     p.font = FontDialog2Font;
-    p.color = convert::colorToRGB(convert::controlFontColor(RichEdit2));
+    p.color = quint32(FontDialog2Color);
     if (prompts().ask(p) != Answer::Ok) return;
     FontDialog2Font = p.font;
+    FontDialog2Color = qint32(p.color);
     RichEdit2->setFont(p.font);
     convert::setControlFontColor(RichEdit2, qint32(p.color));
 }

@@ -16,7 +16,9 @@ bool TFontDialog::Execute() {
     Prompt p;
     p.kind = PromptKind::Font;
     p.font = Font;
+    p.color = quint32(Color);
     if (prompts().ask(p) != Answer::Ok) return false;
     Font = p.font;
+    Color = qint32(p.color);
     return true;
 }

@@ -13,5 +13,6 @@ public:
 class TFontDialog {
 public:
     QFont Font;
+    qint32 Color = qint32(0x80000008);  // the font's colour; the window-text colour at start
     bool Execute();
 };

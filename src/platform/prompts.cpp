@@ -1,11 +1,11 @@
 #include "platform/prompts.h"
 
+#include "platform/fontdialog.h"
 #include "platform/promptowner.h"
 
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -77,11 +77,13 @@ Answer askColor(Prompt& p) {
     return Answer::Ok;
 }
 
+// The platform's font dialog chooses a colour with the font; Qt's does not.
 Answer askFont(Prompt& p) {
-    OwnedDialog<QFontDialog> dlg(p.font);
+    OwnedDialog<FontColorDialog> dlg(p.font, qint32(p.color));
     if (!p.title.isEmpty()) dlg.setWindowTitle(p.title);
     if (accepted(dlg) != Answer::Ok) return Answer::Cancel;
     p.font = dlg.selectedFont();
+    p.color = dlg.selectedColor();
     return Answer::Ok;
 }
 

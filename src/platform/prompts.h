@@ -33,7 +33,8 @@ struct Prompt {
     QString initialDir;
     QList<FileFilter> filters;
     int filterIndex = 1;  // 1-based, as the platform's dialogs count
-    // Colour ($00BBGGRR), font, input value, modal window
+    // Colour ($00BBGGRR; a font dialog chooses one with its font, and may be given a system colour),
+    // font, input value, modal window
     quint32 color = 0;
     QFont font;
     QString value;
