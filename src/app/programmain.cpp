@@ -5,6 +5,7 @@
 
 #include "app/windows.h"
 #include "platform/errors.h"
+#include "platform/translations.h"
 
 void PrepareApplication() {
     // The embedded browser needs shared GL contexts; Chromium's sandbox cannot run as root.
@@ -15,6 +16,7 @@ void PrepareApplication() {
 int ProgramMain(int argc, char** argv) {
     PrepareApplication();
     QApplication app(argc, argv);
+    installPlatformTranslation();
     setAppTitle(QStringLiteral("Tuvaro light v2.0"));
     QApplication::setApplicationName(appTitle());
     CreateWindows();

@@ -8,12 +8,14 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "dialogs/tprojekti.h"
 #include "editor/colourcoding.h"
 #include "editor/cursors.h"
 #include "editor/imagelists.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
 #include "platform/imageindex.h"
+#include "platform/prompts.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -331,9 +333,11 @@ void TMainForm::FormCreate() {
     Pages[0].Content = std::make_unique<PageContent>(ColorMemo1->newDocument());
     Pages[0].FilePath = kUntitled;
     ColorMemo1->showDocument(Pages[0].Content->document());
+    setCurrentPathSource([this] { return Projekti ? currentPathLine() : QString(); });
 }
 
 void TMainForm::FormDestroy() {
+    setCurrentPathSource({});
     const QSignalBlocker quiet(ColorMemo1);
     ColorMemo1->showDocument(nullptr);
     for (TPageRec& p : Pages) p.Content.reset();

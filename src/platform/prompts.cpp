@@ -5,7 +5,9 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -58,7 +60,7 @@ Answer askFile(Prompt& p) {
     if (p.filterIndex >= 1 && p.filterIndex <= filters.size()) dlg.selectNameFilter(filters[p.filterIndex - 1]);
     dlg.setAcceptMode(p.kind == PromptKind::SaveFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(p.kind == PromptKind::SaveFile ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!p.initialDir.isEmpty()) dlg.setDirectory(p.initialDir);
+    dlg.setDirectory(p.initialDir.isEmpty() ? fileDialogFolder() : p.initialDir);
     if (!p.fileName.isEmpty()) dlg.selectFile(p.fileName);
     if (execOwned(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return Answer::Cancel;
     p.fileName = dlg.selectedFiles().first();
@@ -166,4 +168,22 @@ Answer execModal(QWidget* window) {
     p.kind = PromptKind::Modal;
     p.window = window;
     return prompts().ask(p);
+}
+
+namespace {
+
+std::function<QString()>& currentPathSource() {
+    static std::function<QString()> source;
+    return source;
+}
+
+}  // namespace
+
+void setCurrentPathSource(std::function<QString()> currentPath) { currentPathSource() = std::move(currentPath); }
+
+QString fileDialogFolder() {
+    const QString path = currentPathSource() ? currentPathSource()() : QString();
+    const QFileInfo file(path);
+    if (!path.isEmpty() && file.isAbsolute() && file.absoluteDir().exists()) return file.absolutePath();
+    return QDir::homePath();
 }

@@ -59,3 +59,8 @@ void showInformation(const QString& text);  // "Information", information icon, 
 Answer confirm(const QString& text, int buttons);  // "Confirm", question icon
 // Runs a window modally; Ok when it was accepted.
 Answer execModal(QWidget* window);
+
+// File dialogs start in the folder of the current page's path, else in the user's home folder,
+// never in the process's working folder. The main window tells where its current page is.
+void setCurrentPathSource(std::function<QString()> currentPath);
+QString fileDialogFolder();
