@@ -21,6 +21,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -q "${missing[@]}" </dev/null
 fi
 
+# CI builds a second tree (BUILD_DIR) with options of its own (CMAKE_OPTIONS).
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_OPTIONS:-} >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)"
