@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <QScrollBar>
+
 #include "appfixture.h"
 #include "dialogs/projectscan.h"
 #include "dialogs/tinfoform.h"
@@ -124,6 +126,22 @@ TEST_F(Project, ShowCommandRefreshesAndShowsThenHides) {
     EXPECT_FALSE(Projekti->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(M()->Projektipuu1->isChecked());
     EXPECT_EQ(Asetukset->Label4->text(), "Projekti-ikkuna pois");
+}
+
+// Entries wider than the window scroll sideways, in the tree as in the lists, instead of being cut.
+TEST_F(Project, LongEntriesScrollSideways) {
+    showProject(QStringLiteral("<A HREF=\"hyvin_pitka_tiedostonimi_sivu.htm\"></A>"));
+    Projekti->resize(141, 302);
+    for (int page : {0, 2}) {
+        Projekti->PageControl1->setActivePageIndex(page);
+        processEvents();
+        QAbstractScrollArea* view = page == 0 ? static_cast<QAbstractScrollArea*>(Projekti->TreeView1)
+                                              : static_cast<QAbstractScrollArea*>(Projekti->ListBox2);
+        EXPECT_GT(view->horizontalScrollBar()->maximum(), 0) << page;
+    }
+    QTreeWidgetItem* entry = Projekti->TreeView1->topLevelItem(0)->child(1)->child(0);
+    const QFontMetrics fm(Projekti->TreeView1->font());
+    EXPECT_GE(Projekti->TreeView1->visualItemRect(entry).width(), fm.horizontalAdvance(entry->text(0)));
 }
 
 TEST_F(Project, ClosingByTitleBarOnlyHidesAndNextShowRefreshes) {

@@ -296,6 +296,28 @@ TEST_F(SiteWizard, FolderChooserCopiesOnOkOnly) {
     Polku->close();
 }
 
+// The chooser opens out at the site's folder, or at the home folder while there is none.
+TEST_F(SiteWizard, FolderChooserOpensAtTheSiteFolderOrHome) {
+    QDir().mkpath(site + "/kotisivu/kuvat");
+    const struct {
+        QString folder;
+        QString opensAt;
+    } cases[] = {{QString(), QDir::homePath()}, {site + "/kotisivu", site + "/kotisivu"}, {"/ei/ole", QDir::homePath()}};
+    for (const auto& c : cases) {
+        Sivuvelho_sivu1->Edit1->setText(c.folder);
+        ScriptedPrompts::Expected chooser;
+        chooser.kind = PromptKind::Modal;
+        chooser.act = [&](Prompt&) {
+            EXPECT_EQ(Polku->Tree->selectedFolder(), c.opensAt);
+            EXPECT_EQ(Polku->Combo->folder(), c.opensAt);
+            EXPECT_TRUE(Polku->Tree->isExpanded(Polku->Tree->currentIndex()));
+            Polku->Button1->click();
+        };
+        prompts->expect(chooser);
+        Sivuvelho_sivu1->SpeedButton9->click();
+    }
+}
+
 TEST_F(SiteWizard, NewRunForgetsBackgroundAndColoursOnly) {
     startFromMenu();
     Sivuvelho_sivu1->Edit1->setText(site);

@@ -66,7 +66,7 @@ TEST_F(TagPanel, StartsOnPerusWithTheEditorsOffAndTheGridsAsDesigned) {
     EXPECT_TRUE(M()->SpeedButton5->isHidden());
     EXPECT_EQ(M()->StringGrid1->rowCount(), 13);
     EXPECT_EQ(M()->StringGrid5->rowCount(), 101);
-    EXPECT_EQ(M()->StringGrid1->colWidths(0), 65);
+    EXPECT_GE(M()->StringGrid1->colWidths(0), 65);  // or as wide as its header needs
     EXPECT_EQ(M()->StringGrid5->colWidths(0), 11);
     EXPECT_EQ(M()->StringGrid1->defaultRowHeight(), 18);
     EXPECT_TRUE(M()->StringGrid2->colSizing());

@@ -7,6 +7,7 @@
 #include "dialogs/dialogparts.h"
 #include "editor/tmainform.h"
 #include "platform/errors.h"
+#include "platform/fit.h"
 #include "platform/icons.h"
 #include "settings/tasetukset.h"
 #include "platform/windowkind.h"
@@ -55,6 +56,7 @@ void TProjekti::buildPages() {
     PageControl1->setMultiLine(true);
     TreeView1 = named(new QTreeWidget, "TreeView1");
     TreeView1->setHeaderHidden(true);
+    scrollSideways(TreeView1);
     setHint(TreeView1, QStringLiteral("Puu-näkymä|Ohjelma etsii listan objektin"));
     TreeView1->viewport()->installEventFilter(this);
     TabSheet1 = page(PageControl1, "TabSheet1", QStringLiteral("Puu"), TreeView1);

@@ -15,6 +15,7 @@
 #include "platform/colormemo.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
+#include "platform/fit.h"
 #include "platform/windowkind.h"
 
 TRGBlaskuri* RGBlaskuri = nullptr;
@@ -48,7 +49,7 @@ TRGBlaskuri::TRGBlaskuri(QWidget* parent) : TForm(QStringLiteral("RGBlaskuri"), 
     buildStrip();
     v->addWidget(GroupBox1);
     v->addWidget(EnhPanel1);
-    setFixedSize(257, 241);
+    setFixedDesignSize(this, QSize(257, 241));
     centreOnScreen(this);
     setTabOrder(BitBtn1, ComboBox1);
     BitBtn1->setFocus();

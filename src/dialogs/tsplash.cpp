@@ -66,6 +66,7 @@ void TSplash::buildContents() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 48, 377, 201);
     Image1->setPixmap(productlook::picture(377, 201));
+    Image1->lower();  // its edge rows lie under the banner and the button strip
     Panel4 = panel(Panel1, "Panel4", QRect(192, 67, 161, 162));
     fill(Panel4, QColor(175, 193, 190));
     Memo1 = new QPlainTextEdit(Panel4);

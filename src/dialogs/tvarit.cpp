@@ -14,7 +14,12 @@ TVarit::TVarit(QWidget* parent) : TForm(QStringLiteral("Varit"), QStringLiteral(
     ListView1 = new QListWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     setUpPalette(this, ListView1, QSize(155, 172), 11);
-    ListView1->setGridSize(QSize(68, 14));
+    // The names flow in rows, each as wide as it is: a grid cell wide enough for the longest
+    // name would leave the palette one name wide.
+    ListView1->setViewMode(QListView::ListMode);
+    ListView1->setFlow(QListView::LeftToRight);
+    ListView1->setWrapping(true);
+    ListView1->setSpacing(1);
     ListView1->addItems(colourNames());
 }
 

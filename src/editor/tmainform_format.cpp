@@ -35,6 +35,8 @@ QToolBar* formatRow(QWidget* parent, const char* name) {
     bar->setIconSize(QSize(16, 16));
     setImages(bar, &formatImages());
     bar->setContentsMargins(0, 0, 0, 0);
+    // The style's item margins would leave a 23-pixel button no room in the 25-pixel row.
+    bar->layout()->setContentsMargins(2, 1, 2, 1);
     return bar;
 }
 

@@ -33,11 +33,12 @@ TStringGrid* tagGrid(QWidget* page, const char* name, int rows, int col0Width, c
     g->setObjectName(QLatin1String(name));
     g->setColCount(2);
     g->setRowCount(rows);
+    const bool library = rows > kPresetRows + 1;
     g->setFixedRows(1);
     g->setDefaultRowHeight(18);
     g->setColWidths(0, col0Width);
+    if (!library) g->widenColFor(0, QStringLiteral("Pikanäppäin"));  // our font is wider than the design's
     g->setColWidths(1, 167);
-    const bool library = rows > kPresetRows + 1;
     g->setScrollBars(library ? TStringGrid::ScrollBars::Vertical : TStringGrid::ScrollBars::Horizontal);
     g->setColSizing(!library);
     g->setToolTip(hint);

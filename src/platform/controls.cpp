@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionFrame>
 
 #include "platform/ansi.h"
 
@@ -11,7 +12,21 @@ QValidator::State AnsiValidator::validate(QString& input, int&) const {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setValidator(new AnsiValidator(this)); }
 
-TEdit::TEdit(const QString& text, QWidget* parent) : TEdit(parent) { setText(text); }
+TEdit::TEdit(const QString& text, QWidget* parent) : TEdit(parent) {
+    m_designText = text;
+    setText(text);
+}
+
+QSize TEdit::sizeHint() const {
+    QSize hint = QLineEdit::sizeHint();
+    if (m_designText.isEmpty()) return hint;
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+    const int chrome = width() - room.width();
+    hint.setWidth(qMax(hint.width(), fontMetrics().horizontalAdvance(m_designText) + chrome + 4));
+    return hint;
+}
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {}
 

@@ -11,7 +11,7 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
-// The platform's edit box.
+// The platform's edit box. One made with a text is wide enough, where it can be, to show it.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -19,6 +19,10 @@ public:
     explicit TEdit(const QString& text, QWidget* parent = nullptr);
     // A field that only names a place in the file system keeps every character of the path.
     void holdPaths() { setValidator(nullptr); }
+    QSize sizeHint() const override;
+
+private:
+    QString m_designText;
 };
 
 // The platform's list box: its lines, with the rules the windows use for writing line i.

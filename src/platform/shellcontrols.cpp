@@ -15,6 +15,7 @@
 #include <QStandardItemModel>
 
 #include "platform/errors.h"
+#include "platform/fit.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ SystemTreeView::SystemTreeView(QWidget* parent) : QTreeView(parent), m_readTimer
     connect(m_readTimer, &QTimer::timeout, this, [this] { emit folderRead(selectedFolder()); });
     useModel(folderModel(this));
     header()->hide();
+    scrollSideways(this);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::CustomContextMenu);
     buildShellMenu(this, [this] { editSelected(); });

@@ -67,6 +67,11 @@ void TStringGrid::setColWidths(int col, int width) {
     viewport()->update();
 }
 
+void TStringGrid::widenColFor(int col, const QString& text) {
+    const int needed = fontMetrics().horizontalAdvance(text) + 2 * kTextIndent + gridLineWidth();
+    if (needed > colWidths(col)) setColWidths(col, needed);
+}
+
 QString TStringGrid::cells(int col, int row) const {
     if (col < 0 || col >= colCount() || row < 0 || row >= m_cells[col].size()) return {};
     return m_cells[col][row];

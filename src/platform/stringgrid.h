@@ -28,6 +28,8 @@ public:
     void setDefaultRowHeight(int h);
     int colWidths(int col) const;
     void setColWidths(int col, int width);
+    // Widens a column, where it is narrower, so that text shows whole in the grid's font.
+    void widenColFor(int col, const QString& text);
     static constexpr int gridLineWidth() { return 1; }
 
     QString cells(int col, int row) const;

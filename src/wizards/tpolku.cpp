@@ -1,5 +1,7 @@
 #include "wizards/tpolku.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <QStatusTipEvent>
 
@@ -34,6 +36,12 @@ TPolku::TPolku(QWidget* parent) : TForm(QStringLiteral("Polku"), QStringLiteral(
     connectGuardedFn(Tree, &SystemTreeView::clicked, this, [this] { TreeClick(); });
     connectGuarded(Button2, &QPushButton::clicked, this, &TPolku::Button2Click);
     connectGuarded(Button1, &QPushButton::clicked, this, &TPolku::Button1Click);
+}
+
+void TPolku::showStartFolder() {
+    QString folder = Sivuvelho_sivu1->Edit1->text();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    if (Tree->setSelectedFolder(folder)) Tree->expand(Tree->currentIndex());
 }
 
 void TPolku::TreeClick() { Edit1->setText(Tree->selectedFolder()); }

@@ -21,6 +21,9 @@ public:
     QPushButton* Button1 = nullptr;  // "Peruuta"
     QStatusBar* StatusBar1 = nullptr;
 
+    // Opens the tree out at the site's folder in page 1, or at the user's home folder.
+    void showStartFolder();
+
 public slots:
     void TreeClick();
     void Button2Click();

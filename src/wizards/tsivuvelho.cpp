@@ -49,6 +49,7 @@ TSivuvelho::TSivuvelho(QWidget* parent) : TForm(QStringLiteral("Sivuvelho"), QSt
     Seuraava->setObjectName(QStringLiteral("Seuraava"));
     Button1 = f.right;
     Button1->setObjectName(QStringLiteral("Button1"));
+    fitWizardFrame(this);
 
     connectGuarded(Seuraava, &QPushButton::clicked, this, &TSivuvelho::SeuraavaClick);
     connectGuarded(Button1, &QPushButton::clicked, this, &TSivuvelho::Button1Click);

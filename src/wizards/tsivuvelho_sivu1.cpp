@@ -62,6 +62,7 @@ TSivuvelho_sivu1::TSivuvelho_sivu1(QWidget* parent)
     Button3 = f.left;
     Button2 = f.middle;
     Button1 = f.right;
+    fitWizardFrame(this);
 
     connectGuarded(SpeedButton9, &QToolButton::clicked, this, &TSivuvelho_sivu1::SpeedButton9Click);
     connectGuarded(Button3, &QPushButton::clicked, this, &TSivuvelho_sivu1::Button3Click);
@@ -76,7 +77,12 @@ FrameLayout TSivuvelho_sivu1::frameLayout() const {
     return FrameLayout::NoFrames;
 }
 
-void TSivuvelho_sivu1::SpeedButton9Click() { execModal(Polku); }
+void TSivuvelho_sivu1::SpeedButton9Click() { openFolderChooser(); }
+
+void TSivuvelho_sivu1::openFolderChooser() {
+    Polku->showStartFolder();
+    execModal(Polku);
+}
 
 void TSivuvelho_sivu1::Button3Click() {
     close();
@@ -85,7 +91,7 @@ void TSivuvelho_sivu1::Button3Click() {
 
 void TSivuvelho_sivu1::Button2Click() {
     if (Edit1->text().isEmpty()) {
-        execModal(Polku);
+        openFolderChooser();
         return;
     }
     hide();

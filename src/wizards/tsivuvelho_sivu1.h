@@ -31,6 +31,9 @@ public slots:
     void Button3Click();
     void Button2Click();
     void Button1Click();
+
+private:
+    void openFolderChooser();
 };
 
 extern TSivuvelho_sivu1* Sivuvelho_sivu1;

@@ -67,6 +67,7 @@ TSivuvelho_sivu2::TSivuvelho_sivu2(QWidget* parent)
     Button3 = f.left;
     Button2 = f.middle;
     Button1 = f.right;
+    fitWizardFrame(this);
     connectGuarded(Button3, &QPushButton::clicked, this, &TSivuvelho_sivu2::Button3Click);
     connectGuarded(Button2, &QPushButton::clicked, this, &TSivuvelho_sivu2::Button2Click);
     connectGuarded(Button1, &QPushButton::clicked, this, &TSivuvelho_sivu2::Button1Click);

@@ -66,6 +66,7 @@ TSivuvelho_sivu3::TSivuvelho_sivu3(QWidget* parent)
     Button3 = f.left;
     Button2 = f.middle;
     Button1 = f.right;
+    fitWizardFrame(this);
     connectGuarded(Button6, &QPushButton::clicked, this, &TSivuvelho_sivu3::Button6Click);
     connectGuarded(Button5, &QPushButton::clicked, this, &TSivuvelho_sivu3::Button5Click);
     auto* linkType = static_cast<LinkTypeCombo*>(ComboBox1);

@@ -41,6 +41,10 @@ QLabel* preview(QWidget* parent, const QString& name) {
     l->setFixedSize(87, 63);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setScaledContents(true);
+    // The page keeps the preview's place, so a chosen picture moves nothing.
+    QSizePolicy keep = l->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(keep);
     l->hide();
     return l;
 }
@@ -73,6 +77,7 @@ TSivuvelho_sivu4::TSivuvelho_sivu4(QWidget* parent)
     Button3 = f.left;
     Button2 = f.middle;
     Button1 = f.right;
+    fitWizardFrame(this);
     connectGuarded(SpeedButton1, &QToolButton::clicked, this, &TSivuvelho_sivu4::SpeedButton1Click);
     connectGuarded(SpeedButton2, &QToolButton::clicked, this, &TSivuvelho_sivu4::SpeedButton2Click);
     connectGuarded(SpeedButton3, &QToolButton::clicked, this, &TSivuvelho_sivu4::SpeedButton3Click);
@@ -95,11 +100,11 @@ QWidget* TSivuvelho_sivu4::buildPictures(QWidget* parent) {
                                  QStringLiteral("Poista taustakuva"), QStringLiteral("edit-delete"));
     Image1 = preview(box, QStringLiteral("Image1"));
     Image2 = preview(box, QStringLiteral("Image2"));
-    grid->addWidget(new QLabel(QStringLiteral("Alkukuva:"), box), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Alkukuva:"), box), 0, 0, 1, 2);
     grid->addWidget(SpeedButton1, 1, 0);
     grid->addWidget(SpeedButton3, 2, 0);
     grid->addWidget(Image1, 1, 1, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Taustakuva:"), box), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Taustakuva:"), box), 0, 2, 1, 2);
     grid->addWidget(SpeedButton2, 1, 2);
     grid->addWidget(SpeedButton4, 2, 2);
     grid->addWidget(Image2, 1, 3, 2, 1);

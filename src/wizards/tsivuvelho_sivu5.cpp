@@ -44,6 +44,7 @@ TSivuvelho_sivu5::TSivuvelho_sivu5(QWidget* parent)
     Button3 = f.left;
     Button2 = f.middle;
     Button1 = f.right;
+    fitWizardFrame(this);
     connectGuarded(Button3, &QPushButton::clicked, this, &TSivuvelho_sivu5::Button3Click);
     connectGuarded(Button2, &QPushButton::clicked, this, &TSivuvelho_sivu5::Button2Click);
     connectGuarded(Button1, &QPushButton::clicked, this, &TSivuvelho_sivu5::Button1Click);

@@ -10,10 +10,14 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/fit.h"
 #include "platform/icons.h"
 #include "platform/windowkind.h"
 
 namespace {
+
+const QSize kDesignSize(655, 299);
+constexpr int kInstructionHeight = 64;
 
 QLabel* sidePicture(QWidget* parent) {
     QPixmap pixmap(167, 285);
@@ -42,7 +46,7 @@ QPushButton* barButton(QWidget* parent, const QString& caption, const QString& h
 WizardFrame buildWizardFrame(QWidget* form, const QString& instruction, const QString& middleCaption,
                              const QString& middleHint) {
     setWindowKind(form, WindowKind::ToolWindow);
-    form->setFixedSize(655, 299);
+    form->setFixedSize(kDesignSize);
     auto* h = new QHBoxLayout(form);
     h->setContentsMargins(7, 7, 7, 7);
     h->addWidget(sidePicture(form), 0, Qt::AlignTop);
@@ -52,7 +56,7 @@ WizardFrame buildWizardFrame(QWidget* form, const QString& instruction, const QS
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setReadOnly(true);
     memo->setFocusPolicy(Qt::NoFocus);
-    memo->setFixedHeight(64);
+    memo->setFixedHeight(kInstructionHeight);
     right->addWidget(memo);
     WizardFrame f;
     f.area = new QWidget(form);
@@ -69,6 +73,12 @@ WizardFrame buildWizardFrame(QWidget* form, const QString& instruction, const QS
     for (QPushButton* b : {f.left, f.middle, f.right}) bar->addWidget(b);
     right->addLayout(bar);
     return f;
+}
+
+void fitWizardFrame(QWidget* form) {
+    form->layout()->activate();  // the instruction box gets its width
+    fitWholeText(form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")), kInstructionHeight);
+    setFixedDesignSize(form, kDesignSize);
 }
 
 QToolButton* groupButton(QWidget* parent, QButtonGroup* group, const QString& name, const QString& text,

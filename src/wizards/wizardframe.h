@@ -18,6 +18,10 @@ WizardFrame buildWizardFrame(QWidget* form, const QString& instruction,
                              const QString& middleCaption = QStringLiteral("&Seuraava"),
                              const QString& middleHint = QStringLiteral("Seuraava"));
 
+// Once the page's own controls are in: the instruction box shows its whole text and the window
+// grows from its design size where our fonts need more room.
+void fitWizardFrame(QWidget* form);
+
 // A picture button of a group in which one is always down.
 QToolButton* groupButton(QWidget* parent, QButtonGroup* group, const QString& name, const QString& text,
                          const QString& hint, const QString& glyph);

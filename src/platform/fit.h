@@ -1,0 +1,16 @@
+#pragma once
+#include <QSize>
+
+class QPlainTextEdit;
+class QTreeView;
+class QWidget;
+
+// The windows were designed for the platform's narrower font: a design size stays where the
+// contents fit in our fonts, and grows the least that they need where they do not.
+void setFixedDesignSize(QWidget* window, const QSize& design);
+void resizeToDesign(QWidget* window, const QSize& design);
+
+// A box the user only reads is as high as its whole text needs at its width, at least minHeight.
+void fitWholeText(QPlainTextEdit* box, int minHeight);
+// A tree whose entries are wider than it scrolls sideways instead of cutting them.
+void scrollSideways(QTreeView* tree);
