@@ -9,6 +9,7 @@
 #include "platform/docking.h"
 #include "platform/errors.h"
 #include "platform/form.h"
+#include "platform/icons.h"
 #include "platform/imageindex.h"
 #include "platform/launch.h"
 #include "platform/textfile.h"
@@ -28,11 +29,19 @@ TDocking* dockingOf(QWidget* host) {
     return new TDocking(host);
 }
 
-QToolButton* stripButton(QWidget* parent, const char* name, const QString& hint) {
+// The strip is 26 px high and as narrow as the panel: small pictures, no margins around them.
+void fitStrip(QToolBar* bar) {
+    bar->setIconSize(QSize(16, 16));
+    bar->layout()->setContentsMargins(0, 0, 0, 0);
+}
+
+// A mode button of the strip: its picture alone fits the panel's width, its hint names it.
+QToolButton* stripButton(QWidget* parent, const char* name, const QString& hint, const QString& glyph) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     setHint(b, hint);
     b->setText(b->toolTip());
+    setGlyph(b, glyph);
     b->setAutoRaise(true);
     return b;
 }
@@ -87,16 +96,20 @@ void TMainForm::buildFileManagerBar() {
     auto* row = new QHBoxLayout(Panel34);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    SpeedButton16 = stripButton(Panel34, "SpeedButton16", QStringLiteral("Resurssienhallinta|Resurssienhallinta"));
+    SpeedButton16 = stripButton(Panel34, "SpeedButton16", QStringLiteral("Resurssienhallinta|Resurssienhallinta"),
+                                QStringLiteral("system-file-manager"));
     SpeedButton21 = stripButton(Panel34, "SpeedButton21",
-                                QStringLiteral("Tuvaro light - tiedostonhallinta|Tuvaro light - tiedostonhallinta"));
+                                QStringLiteral("Tuvaro light - tiedostonhallinta|Tuvaro light - tiedostonhallinta"),
+                                QStringLiteral("tuvaro"));
     SpeedButton21->hide();
     ToolBar5 = new QToolBar(Panel34);
     ToolBar5->setObjectName(QStringLiteral("ToolBar5"));
+    fitStrip(ToolBar5);
     setImages(ToolBar5, &fileManagerImages());
     ToolButton72 = addToolButton(ToolBar5, QStringLiteral("ToolButton72"), QStringLiteral("Ylempi kansio|Siirry ylempään kansioon"), 0);
     ToolBar4 = new QToolBar(Panel34);
     ToolBar4->setObjectName(QStringLiteral("ToolBar4"));
+    fitStrip(ToolBar4);
     setImages(ToolBar4, &fileManagerImages());
     ToolButton68 =
         addToolButton(ToolBar4, QStringLiteral("ToolButton68"), QStringLiteral("Uusi kansio|Luo uusi kansio"), 1);

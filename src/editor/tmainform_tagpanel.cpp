@@ -82,6 +82,7 @@ void TMainForm::buildTagPanel() {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(11);
     PageControl1->setFont(f);
+    PageControl1->setMultiLine(true);  // five tabs in our font need more than the panel's width
     TabSheet1 = tabPage(PageControl1, "TabSheet1", QStringLiteral("Perus"));
     TabSheet2 = tabPage(PageControl1, "TabSheet2", QStringLiteral("Pohjat"));
     TabSheet3 = tabPage(PageControl1, "TabSheet3", QStringLiteral("Lomake"));
