@@ -134,7 +134,7 @@ TEST_F(Settings, SaveRewritesBoundsThenRoundTripsByteForByteAndKeepsExtraLines) 
     const QList<QByteArray> saved = fileLines(first);
     ASSERT_EQ(saved.size(), 479);
     EXPECT_EQ(saved[0], QByteArray("<B>\x80</B>\r"));
-    const QRect main = windowbounds::frame(MainForm);
+    const QRect main = windowbounds::bounds(MainForm);
     EXPECT_EQ(fileLine(38), QString::number(main.width()));
     EXPECT_EQ(fileLine(39), QString::number(main.height()));
     EXPECT_EQ(fileLine(40), QString::number(main.top()));
@@ -144,7 +144,11 @@ TEST_F(Settings, SaveRewritesBoundsThenRoundTripsByteForByteAndKeepsExtraLines) 
     EXPECT_EQ(saved[477], "extra 1\r");
     EXPECT_EQ(saved[478], "extra 2\r");
     const QStringList defaults = settingsfile::defaults();
-    for (int i : {0, 38, 39, 40, 41, 59, 60, 61, 62}) lines[i] = fileLine(i);
+    // The default preview window reaches past the right edge of the 800 px wide test screen:
+    // it comes fully onto it, and that is what is saved.
+    EXPECT_EQ(QStringList({fileLine(43), fileLine(44), fileLine(45), fileLine(46)}),
+              QStringList({"697", "612", "68", "103"}));
+    for (int i : {0, 38, 39, 40, 41, 43, 44, 45, 46, 59, 60, 61, 62}) lines[i] = fileLine(i);
     for (int i = 0; i < 477; ++i) EXPECT_EQ(fileLine(i), lines[i]) << "line " << i;
     save();
     EXPECT_EQ(fileBytes(), first);
@@ -248,7 +252,7 @@ TEST_F(Settings, WindowBoundsApplyOnlyUnderMin) {
     EXPECT_TRUE(windowbounds::isMaximized(Esikatselu1));
     EXPECT_TRUE(windowbounds::isMaximized(MainForm));
     EXPECT_FALSE(windowbounds::isMaximized(intkuva));
-    EXPECT_EQ(windowbounds::frame(intkuva), QRect(40, 30, 720, 610));
+    EXPECT_EQ(windowbounds::bounds(intkuva), QRect(40, 30, 720, 610));
     save();
     EXPECT_EQ(fileLine(47), "Max");
     EXPECT_EQ(fileLine(63), "Min");

@@ -13,6 +13,7 @@
 #include "editor/tmainform.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
+#include "platform/windowbounds.h"
 #include "platform/icons.h"
 #include "settings/tasetukset.h"
 #include "settings/ttagiedit.h"
@@ -48,6 +49,7 @@ void CreateWindows() {
     create(MainForm);
     // The main window is on the screen, maximised, before any other window exists.
     MainForm->setGeometry(150, 127, 800, 550);
+    windowbounds::keepOnScreen(MainForm);
     MainForm->showMaximized();
     create(Splash);
     create(Projekti);

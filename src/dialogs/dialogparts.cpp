@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "platform/enhpanel.h"
+#include "platform/windowbounds.h"
 
 namespace dialogparts {
 
@@ -16,9 +17,7 @@ void setHint(QWidget* w, const QString& hint) {
     w->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
-void centreOnScreen(QWidget* w) {
-    if (QScreen* s = QGuiApplication::primaryScreen()) w->move(s->availableGeometry().center() - w->rect().center());
-}
+void centreOnScreen(QWidget* w) { windowbounds::centreOnScreen(w); }
 
 QPushButton* stripButton(TEnhPanel* strip, const char* name, const QString& caption, const QString& hint) {
     auto* b = named(new QPushButton(caption, strip), name);

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/fit.h"
 #include "platform/icons.h"
+#include "platform/windowbounds.h"
 #include "settings/tasetukset.h"
 #include "platform/windowkind.h"
 
@@ -120,7 +121,10 @@ bool TProjekti::eventFilter(QObject* watched, QEvent* e) {
 void TProjekti::setOnTop(bool onTop) {
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
     const bool shown = isVisible() && !m_closing;
+    // Qt re-creates the native window for the new flag and would place the client where the frame was.
+    const QRect bounds = windowbounds::bounds(this);
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    setGeometry(bounds);
     if (shown) show();
 }
 

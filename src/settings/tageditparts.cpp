@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/icons.h"
+#include "platform/windowbounds.h"
 
 namespace tagedit {
 
@@ -137,8 +138,6 @@ void onKeyDown(TEdit* edit, QObject* context, std::function<void(int, Qt::Keyboa
     new KeyDownHook(edit, context, std::move(f));
 }
 
-void centreOnScreen(QWidget* w) {
-    if (const QScreen* s = QGuiApplication::primaryScreen()) w->move(s->geometry().center() - w->rect().center());
-}
+void centreOnScreen(QWidget* w) { windowbounds::centreOnScreen(w); }
 
 }  // namespace tagedit

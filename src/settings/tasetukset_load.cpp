@@ -36,6 +36,7 @@ void applyWindowState(QWidget* w, const SettingsLines& s, int stateLine, int fir
         windowbounds::setHeight(w, strToInt(s.line(first + 1)));
         windowbounds::setTop(w, strToInt(s.line(first + 2)));
         windowbounds::setLeft(w, strToInt(s.line(first + 3)));
+        windowbounds::fitOnScreen(w);
     }
 }
 
@@ -53,11 +54,7 @@ void setFontSize(QWidget* w, int points) {
 
 void showCentred(QWidget* w) {
     w->show();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r = windowbounds::frame(w);
-        r.moveCenter(screen->geometry().center());
-        w->move(r.topLeft());
-    }
+    windowbounds::centreOnScreen(w);
 }
 
 }  // namespace
@@ -196,6 +193,7 @@ void TAsetukset::applyProjectWindow(const SettingsLines& s) {
     windowbounds::setLeft(Projekti, strToInt(s.line(31)));
     windowbounds::setWidth(Projekti, strToInt(s.line(32)));
     windowbounds::setHeight(Projekti, strToInt(s.line(33)));
+    windowbounds::fitOnScreen(Projekti);
 }
 
 // Editor font and the bounds of the main window and the file preview window: lines 36 to 47.

@@ -17,7 +17,7 @@ QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 QString shown(const QWidget* w) { return flag(!w->isHidden()); }
 
 void collectWindow(SettingsLines& s, const QWidget* w, int first, int stateLine) {
-    const QRect r = windowbounds::frame(w);
+    const QRect r = windowbounds::bounds(w);
     s.setLine(first, QString::number(r.width()));
     s.setLine(first + 1, QString::number(r.height()));
     s.setLine(first + 2, QString::number(r.top()));
@@ -71,7 +71,7 @@ void TAsetukset::collectLayout(SettingsLines& s) const {
     s.setLine(27, QString::number(m->Panel3->height()));
     s.setLine(28, shown(m->PageControl1));
     s.setLine(29, shown(Projekti));
-    const QRect p = windowbounds::frame(Projekti);
+    const QRect p = windowbounds::bounds(Projekti);
     s.setLine(30, QString::number(p.top()));
     s.setLine(31, QString::number(p.left()));
     s.setLine(32, QString::number(p.width()));

@@ -68,7 +68,7 @@ void TSivuvelho::SeuraavaClick() {
     }
     if (SpeedButton3->isChecked()) {
         close();
-        showCentred(intkuva);
+        intkuva->show();  // where the user left it, or where the settings put it
     }
     forgetRunValues();
 }

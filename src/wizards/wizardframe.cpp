@@ -12,6 +12,7 @@
 
 #include "platform/fit.h"
 #include "platform/icons.h"
+#include "platform/windowbounds.h"
 #include "platform/windowkind.h"
 
 namespace {
@@ -96,10 +97,6 @@ QToolButton* groupButton(QWidget* parent, QButtonGroup* group, const QString& na
 }
 
 void showCentred(QWidget* w) {
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        QRect r = w->frameGeometry();
-        r.moveCenter(s->availableGeometry().center());
-        w->move(r.topLeft());
-    }
+    windowbounds::centreOnScreen(w);
     w->show();
 }

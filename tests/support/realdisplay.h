@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QStringList>
 #include <functional>
+#include <ostream>
 
 class QWidget;
 
@@ -45,3 +46,8 @@ QRect screenRect();
 QImage grab(const QRect& rootRect);
 
 }  // namespace realdisplay
+
+// Readable rectangles in test failures.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "(" << r.x() << ", " << r.y() << " " << r.width() << " x " << r.height() << ")";
+}

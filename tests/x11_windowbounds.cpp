@@ -1,0 +1,96 @@
+#include "app/windows.h"
+#include "appfixture.h"
+#include "dialogs/tesikatselu1.h"
+#include "dialogs/tprojekti.h"
+#include "editor/tmainform.h"
+#include "platform/ansi.h"
+#include "platform/textfile.h"
+#include "realdisplay.h"
+#include "settings/settingslines.h"
+#include "wizards/tintkuva.h"
+
+using namespace realdisplay;
+
+namespace {
+
+// A window's stored bounds: the first of its four lines, in the order the file keeps them.
+struct Stored {
+    const char* name;
+    int first;
+    bool topFirst;  // the project window keeps top, left, width, height; the others width, height, top, left
+    QRect rect;
+};
+
+QRect boundsIn(const QStringList& lines, const Stored& w) {
+    const int f = w.first;
+    if (w.topFirst) return QRect(lines[f + 1].toInt(), lines[f].toInt(), lines[f + 2].toInt(), lines[f + 3].toInt());
+    return QRect(lines[f + 3].toInt(), lines[f + 2].toInt(), lines[f].toInt(), lines[f + 1].toInt());
+}
+
+void store(QStringList& lines, const Stored& w) {
+    const QRect& r = w.rect;
+    const QList<int> values = w.topFirst ? QList<int>{r.top(), r.left(), r.width(), r.height()}
+                                         : QList<int>{r.width(), r.height(), r.top(), r.left()};
+    for (int i = 0; i < 4; ++i) lines[w.first + i] = QString::number(values[i]);
+}
+
+QWidget* windowNamed(const char* name) {
+    if (!qstrcmp(name, "main")) return MainForm;
+    if (!qstrcmp(name, "preview")) return Esikatselu1;
+    if (!qstrcmp(name, "imagemap")) return intkuva;
+    return Projekti;
+}
+
+}  // namespace
+
+class WindowBoundsOnDisplay : public AppFixture {
+protected:
+    void SetUp() override {
+        createWindows = false;
+        AppFixture::SetUp();
+    }
+    QString file() const { return configDir() + QStringLiteral("/Tuvaro_data.dat"); }
+    void writeSettings(const QStringList& lines) { writeBytes(file(), ansi::encode(textfile::joinLines(lines))); }
+    QStringList readSettings() const { return ansi::decode(readBytes(file())).split(QStringLiteral("\r\n")); }
+
+    // One run of the program: start, show the stored windows, exit through the close query.
+    QStringList startAndExit(const QList<Stored>& windows) {
+        CreateWindows();
+        processEvents();
+        Esikatselu1->show();
+        intkuva->show();
+        for (const Stored& w : windows) {
+            EXPECT_TRUE(waitForFrame(windowNamed(w.name))) << w.name;
+            on[w.name] = clientRect(windowNamed(w.name));
+            framed[w.name] = frameRect(windowNamed(w.name));
+        }
+        MainForm->close();
+        DestroyWindows();
+        processEvents();
+        return readSettings();
+    }
+
+    QMap<QString, QRect> on, framed;
+};
+
+TEST_F(WindowBoundsOnDisplay, NormalWindowsKeepTheirBoundsOverThreeRuns) {
+    const QList<Stored> windows = {
+        {"main", 38, false, QRect(150, 127, 800, 550)},
+        {"preview", 43, false, QRect(300, 200, 500, 400)},
+        {"imagemap", 59, false, QRect(240, 100, 800, 600)},
+        {"project", 30, true, QRect(900, 150, 300, 500)},
+    };
+    QStringList lines = settingsfile::defaults();
+    for (const Stored& w : windows) store(lines, w);
+    lines[29] = QStringLiteral("1");
+    lines[42] = lines[47] = lines[63] = QStringLiteral("Min");
+    writeSettings(lines);
+    for (int run = 1; run <= 3; ++run) {
+        const QStringList saved = startAndExit(windows);
+        for (const Stored& w : windows) {
+            EXPECT_EQ(boundsIn(saved, w), w.rect) << w.name << " after run " << run;
+            EXPECT_EQ(on[w.name], w.rect) << w.name << " on the screen in run " << run;
+        }
+        EXPECT_EQ(saved[42], QStringLiteral("Min"));
+    }
+}
