@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <functional>
 
 #include "app/windows.h"
 #include "dialogs/tesikatselu1.h"
@@ -258,6 +260,34 @@ TEST_F(Settings, WindowBoundsApplyOnlyUnderMin) {
     EXPECT_EQ(fileLine(63), "Min");
     EXPECT_EQ(fileLine(59), "720");
     EXPECT_EQ(fileLine(62), "40");
+}
+
+// Values that would leave the editor, the file list or a page unusable are kept within what
+// the 800 x 800 test screen can show, and what is saved is what is shown.
+TEST_F(Settings, SizesBeyondTheScreenAreKeptWithinIt) {
+    struct Case {
+        int line;
+        const char* value;
+        std::function<int()> applied;
+        std::function<bool()> usable;
+    } cases[] = {
+        {26, "100000", [] { return MainForm->Panel1->width(); }, [] { return MainForm->ColorMemo1->width() >= 150; }},
+        {65, "100000", [] { return MainForm->PageControl1->width(); },
+         [] { return MainForm->ColorMemo1->width() >= 150; }},
+        {27, "100000", [] { return MainForm->Panel3->height(); }, [] { return MainForm->List->height() >= 100; }},
+        {37, "5000", [] { return MainForm->ColorMemo1->font().pointSize(); },
+         [] { return QFontMetrics(MainForm->ColorMemo1->font()).height() <= 100; }},
+    };
+    for (const Case& c : cases) {
+        loadWith({{c.line, c.value}, {42, "Max"}, {25, "1"}, {28, "1"}});
+        processEvents();
+        const int applied = c.applied();
+        EXPECT_LT(applied, 1000) << "line " << c.line;
+        EXPECT_GT(applied, 0) << "line " << c.line;
+        EXPECT_TRUE(c.usable()) << "line " << c.line;
+        save();
+        EXPECT_EQ(fileLine(c.line), QString::number(applied)) << "line " << c.line;
+    }
 }
 
 TEST_F(Settings, LoadPresetsTheQuickHelpDialogsAndTicksTheFirstSizes) {

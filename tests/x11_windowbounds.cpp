@@ -94,3 +94,24 @@ TEST_F(WindowBoundsOnDisplay, NormalWindowsKeepTheirBoundsOverThreeRuns) {
         EXPECT_EQ(saved[42], QStringLiteral("Min"));
     }
 }
+
+// Bounds that put a window off the screen, or make it larger than the screen, show it whole
+// on the screen, and that is what the next run finds.
+TEST_F(WindowBoundsOnDisplay, WindowsOffOrLargerThanTheScreenComeWithinIt) {
+    const QList<Stored> windows = {
+        {"main", 38, false, QRect(-3000, 4000, 800, 550)},
+        {"preview", 43, false, QRect(10, 10, 3000, 2500)},
+        {"imagemap", 59, false, QRect(1200, 900, 800, 600)},
+        {"project", 30, true, QRect(5000, -600, 300, 500)},
+    };
+    QStringList lines = settingsfile::defaults();
+    for (const Stored& w : windows) store(lines, w);
+    lines[29] = QStringLiteral("1");
+    lines[42] = lines[47] = lines[63] = QStringLiteral("Min");
+    writeSettings(lines);
+    const QStringList saved = startAndExit(windows);
+    for (const Stored& w : windows) {
+        EXPECT_TRUE(workArea().contains(framed[w.name])) << w.name << " " << testing::PrintToString(framed[w.name]);
+        EXPECT_EQ(boundsIn(saved, w), on[w.name]) << w.name;
+    }
+}

@@ -115,6 +115,9 @@ bool lostOrTooLarge(const QRect& outer, const QRect& area) {
     return !outer.intersects(area) || outer.width() > area.width() || outer.height() > area.height();
 }
 
+// Set on a window centred before the window manager framed it: the frame was a guess.
+const char* const kCentring = "windowbounds_centring";
+
 // Fits the window when it is shown and again at its first expose after that, when the window
 // manager has framed it and the frame is known.
 class ScreenKeeper : public QObject {
@@ -129,7 +132,9 @@ public:
         } else if (o == m_window && e->type() == QEvent::Expose && m_window->isExposed()) {
             m_window->removeEventFilter(this);
             m_window = nullptr;
-            fit(m_widget, lostOrTooLarge);
+            if (m_widget->property(kCentring).toBool()) centreOnScreen(m_widget);
+            else fit(m_widget, lostOrTooLarge);
+            m_widget->setProperty(kCentring, false);
         }
         return false;
     }
@@ -140,6 +145,11 @@ private:
 };
 
 }  // namespace
+
+QRect availableArea(const QWidget* w) {
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
 
 void fitOnScreen(QWidget* w) { fit(w, notInside); }
 
@@ -155,6 +165,7 @@ void centreOnScreen(QWidget* w) {
     const QRect area = screen->availableGeometry();
     outer.moveCenter(area.center());
     w->setGeometry(within(outer, area).marginsRemoved(frame));
+    w->setProperty(kCentring, !w->isVisible());
 }
 
 }  // namespace windowbounds

@@ -23,6 +23,9 @@ void setNormal(QWidget* w);
 // it gave the program's other windows. None for a borderless window.
 QMargins frameMargins(const QWidget* w);
 
+// The available area of the screen the window is on.
+QRect availableArea(const QWidget* w);
+
 // Moves a normal window, and shrinks it where it is larger, so that its frame lies within the
 // available area of the screen it is mostly on (the primary screen when it is on none).
 void fitOnScreen(QWidget* w);

@@ -1,8 +1,5 @@
 #include "settings/tasetukset.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "dialogs/tesikatselu1.h"
 #include "dialogs/tprojekti.h"
 #include "dialogs/trgblaskuri.h"
@@ -50,6 +47,20 @@ void setFontSize(QWidget* w, int points) {
     QFont f = w->font();
     if (points > 0) f.setPointSize(points);
     w->setFont(f);
+}
+
+// A panel as large as the screen would leave the editor or the file list nothing: they keep
+// this much of the screen beside it, and beside the panel on the editor's other side.
+constexpr int kRoomBeside = 200;
+
+int panelLimit(int screenExtent, const QWidget* other = nullptr) {
+    const int taken = other && !other->isHidden() ? other->width() : 0;
+    return qMax(0, screenExtent - kRoomBeside - taken);
+}
+
+// A font whose line is taller than a tenth of the screen leaves no page to edit.
+int fontSizeLimit(const QWidget* w) {
+    return qMax(1, windowbounds::availableArea(w).height() * 72 / (10 * w->logicalDpiY()));
 }
 
 void showCentred(QWidget* w) {
@@ -171,8 +182,11 @@ void TAsetukset::applyFileManager(const SettingsLines& s) {
         clickIfEnabled(m->BitBtn2, [m] { m->BitBtn2Click(); });
         Label2->setText(QStringLiteral("Tiedostonhallinta päällä"));
     }
-    m->Panel1->resize(strToInt(s.line(26)), m->Panel1->height());
-    m->Panel3->resize(m->Panel3->width(), strToInt(s.line(27)));
+    const QRect screen = windowbounds::availableArea(m);
+    m->Panel1->resize(qMin(strToInt(s.line(26)), panelLimit(screen.width(), m->PageControl1)), m->Panel1->height());
+    // The folder tree shares the file manager's column with the file list.
+    const int column = qMin(screen.height(), m->Panel1->height());
+    m->Panel3->resize(m->Panel3->width(), qMin(strToInt(s.line(27)), panelLimit(column)));
     m->Splitter2Moved();
     m->Splitter1Moved();
 }
@@ -203,7 +217,7 @@ void TAsetukset::applyWindows(const SettingsLines& s) {
     m->FontDialog1.font.setFamily(family);
     setFontFamily(m->ColorMemo1, family);
     setFontFamily(Esikatselu1->EsiRichEdit1, family);
-    const int size = strToInt(s.line(37));
+    const int size = qMin(strToInt(s.line(37)), fontSizeLimit(m->ColorMemo1));
     if (size > 0) m->FontDialog1.font.setPointSize(size);
     setFontSize(m->ColorMemo1, size);
     setFontSize(Esikatselu1->EsiRichEdit1, size);
@@ -250,7 +264,8 @@ void TAsetukset::applyBrowsersAndFiles(const SettingsLines& s) {
               QStringLiteral("Tagipalkki pois"));
     applyWindowState(intkuva, s, 63, 59);
     const QString width = s.line(65);
-    m->PageControl1->resize(width == QLatin1String(" ") ? 200 : strToInt(width), m->PageControl1->height());
+    const int limit = panelLimit(windowbounds::availableArea(m).width(), m->Panel1);
+    m->PageControl1->resize(width == QLatin1String(" ") ? 200 : qMin(strToInt(width), limit), m->PageControl1->height());
 }
 
 void TAsetukset::finishLoad() {
