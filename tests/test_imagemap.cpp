@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
 
 #include "appfixture.h"
 #include "editor/tmainform.h"
@@ -141,6 +142,22 @@ TEST_F(ImageMap, BuildWritesTheMapAndTheImage) {
                   picture + "\" usemap=\"#kartta\" border=0>\r\n");
     EXPECT_FALSE(K()->isVisible());
     EXPECT_TRUE(MainForm->Pages[0].Modified);
+}
+
+// "Yes" to the name question only puts the focus in the box: the Enter that asked it reaches no
+// button of the window.
+TEST_F(ImageMap, EnterInTheEmptyNameBoxAnsweredYesOnlyFocusesTheBox) {
+    K()->SpeedButton3->setChecked(true);
+    drag(1, 2, 3, 4);
+    answers("x.htm", "X");
+    K()->SpeedButton6Click();
+    K()->Button2->setFocus();
+    prompts->message("Kirjoita kuvan nimi!", "Information", mbYes | mbNo, Answer::Yes);
+    QTest::keyClick(K()->Edit1, Qt::Key_Return);
+    EXPECT_EQ(prompts->pending(), 0);
+    EXPECT_TRUE(K()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), K()->Edit1);
+    EXPECT_EQ(MainForm->ColorMemo1->text(), "");
 }
 
 TEST_F(ImageMap, ClearingAsksOnlyAfterSomethingWasAdded) {

@@ -10,4 +10,7 @@ class TForm : public QDialog {
 public:
     explicit TForm(const QString& objectName, const QString& caption, QWidget* parent = nullptr);
     QString caption() const { return windowTitle(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
