@@ -125,6 +125,9 @@ public:
     explicit ScreenKeeper(QWidget* w) : QObject(w), m_widget(w) { w->installEventFilter(this); }
 
     bool eventFilter(QObject* o, QEvent* e) override {
+        // Borderless windows are the program's own to place: palettes at their buttons, the start
+        // screen below the screen until the settings centre it.
+        if (borderless(m_widget)) return false;
         if (o == m_widget && e->type() == QEvent::Show) {
             fit(m_widget, lostOrTooLarge);
             m_window = m_widget->windowHandle();

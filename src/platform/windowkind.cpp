@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -53,6 +54,12 @@ public:
     }
 };
 
+// Not findChild: without a meta-object of its own that matches any child object.
+bool hasCloseBoxOnly(const QWidget* window) {
+    const QObjectList& children = window->children();
+    return std::any_of(children.begin(), children.end(), [](QObject* c) { return dynamic_cast<CloseBoxOnly*>(c); });
+}
+
 Qt::WindowFlags flagsOf(WindowKind kind) {
     switch (kind) {
     case WindowKind::ToolWindow:
@@ -66,6 +73,5 @@ Qt::WindowFlags flagsOf(WindowKind kind) {
 
 void setWindowKind(QWidget* window, WindowKind kind, Qt::WindowFlags extra) {
     window->setWindowFlags(flagsOf(kind) | extra);
-    if (kind == WindowKind::ToolWindow && !window->findChild<CloseBoxOnly*>(QString(), Qt::FindDirectChildrenOnly))
-        new CloseBoxOnly(window);
+    if (kind == WindowKind::ToolWindow && !hasCloseBoxOnly(window)) new CloseBoxOnly(window);
 }
