@@ -6,7 +6,6 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QDeadlineTimer>
 #include <QTextLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -188,14 +187,10 @@ bool TMemo::mayWrap(const QTextBlock& block, qreal width) const {
     return false;
 }
 
-void TMemo::ensureExactLineCounts(const QTextBlock& target) const {
-    layOutWrappingBlocks(target.position(), QDeadlineTimer(QDeadlineTimer::Forever));
-}
-
-// Lays out the blocks that may wrap, from the first whose count is not known exact up to the Qt
-// position target, or until the deadline; true when it got there.
-bool TMemo::layOutWrappingBlocks(int target, QDeadlineTimer deadline) const {
-    if (lineWrapMode() == NoWrap) return true;
+// Lays out the blocks that may wrap, from the first whose count is not known exact up to target.
+void TMemo::ensureExactLineCounts(const QTextBlock& targetBlock) const {
+    if (lineWrapMode() == NoWrap) return;
+    const int target = targetBlock.position();
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
     // The width a line may take, as the layout gave it to the first block.
     const QTextBlock first = document()->firstBlock();
@@ -216,27 +211,21 @@ bool TMemo::layOutWrappingBlocks(int target, QDeadlineTimer deadline) const {
         x.dirtyFrom = 0;
         x.dirtyTo = document()->characterCount();
     }
-    if (x.dirtyFrom > x.dirtyTo || x.dirtyFrom >= target) return true;
+    if (x.dirtyFrom > x.dirtyTo || x.dirtyFrom >= target) return;
     // Only the blocks before the target count; the rest stays for a later query. A block that
     // cannot wrap is not touched at all: asking for its layout would make one.
     // The layout's size signal would set the scroll bars again for every block; once is enough.
     const int lines = document()->lineCount();
-    int reached = target;
     {
         const QSignalBlocker quiet(layout);
         QTextBlock b = document()->findBlock(x.dirtyFrom);
         for (; b.isValid() && b.position() < target; b = b.next()) {
-            if (deadline.hasExpired()) {
-                reached = b.position();
-                break;
-            }
             if (mayWrap(b, width) && b.layout()->lineCount() == 0) layout->blockBoundingRect(b);  // lays it out
             if (b.position() + b.length() > x.dirtyTo) break;
         }
     }
-    x.dirtyFrom = reached;
+    x.dirtyFrom = target;
     if (document()->lineCount() != lines) emit layout->documentSizeChanged(layout->documentSize());
-    return reached == target;
 }
 
 const QTextBlock& TMemo::laidOut(const QTextBlock& block) const {

@@ -1,5 +1,4 @@
 #pragma once
-#include <QDeadlineTimer>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <array>
@@ -127,7 +126,6 @@ private:
     // the blocks that may wrap, so that line numbers are exact and cost O(log n) per query.
     // Exact line counts for the blocks before target.
     void ensureExactLineCounts(const QTextBlock& target) const;
-    bool layOutWrappingBlocks(int target, QDeadlineTimer deadline) const;
 
     const QTextBlock& laidOut(const QTextBlock& block) const;
     QTextBlock blockOfVisualLine(int line) const;
