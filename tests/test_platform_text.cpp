@@ -72,6 +72,21 @@ TEST(TextFile, WritesEveryLineWithCrLfAndNoBom) {
     EXPECT_EQ(f.readAll(), QByteArray("<P>\r\n\xe4\x80\r\n\r\n"));
 }
 
+// Saving writes the text straight; it must give the bytes its lines would have given.
+TEST(TextFile, WritingATextGivesTheBytesOfItsLines) {
+    QTemporaryDir dir;
+    const QString asText = dir.filePath("text.htm"), asLines = dir.filePath("lines.htm");
+    for (const char* text : {"", "a", "a\r\n", "a\r\nb", "\r\n\r\n", "a\nb\rc", "x\r"}) {
+        SCOPED_TRACE(text);
+        const QString t = QString::fromLatin1(text);
+        ASSERT_EQ(textfile::writeText(asText, t), textfile::Result::Ok);
+        ASSERT_EQ(textfile::writeLines(asLines, textfile::splitLines(t)), textfile::Result::Ok);
+        QFile a(asText), b(asLines);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll());
+    }
+}
+
 TEST(TextFile, MissingFileAndUncreatableFileThrowThePlatformMessage) {
     QTemporaryDir dir;
     QString text;

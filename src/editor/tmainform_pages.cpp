@@ -87,7 +87,7 @@ void TMainForm::SavePage(int i) {
     const BusyCursor busy(ColorMemo1->document()->characterCount());
     RichEdit1->takeText(ColorMemo1);
     setPathLine(currentTab(), SaveDialog.fileName);
-    if (textfile::writeLines(Pages[i].FilePath, RichEdit1->lines(), Pages[i].Encoding) != textfile::Result::Ok) {
+    if (textfile::writeText(Pages[i].FilePath, ColorMemo1->text(), Pages[i].Encoding) != textfile::Result::Ok) {
         showError(QStringLiteral("Virhe kirjoitettaessa tietoa"));
         return;
     }

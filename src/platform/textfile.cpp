@@ -94,7 +94,14 @@ Result read(const QString& path, QString& text, Encoding& encoding) {
 }
 
 Result writeLines(const QString& path, const QStringList& lines, Encoding encoding) {
-    return filebytes::write(path, encode(joinLines(lines), encoding)) ? Result::Ok : Result::Failed;
+    return writeText(path, joinLines(lines), encoding);
+}
+
+// The same bytes as writing the text's lines, without splitting it into them.
+Result writeText(const QString& path, const QString& text, Encoding encoding) {
+    QString t = normalizeLineEnds(text);
+    if (!t.isEmpty() && !t.endsWith(QLatin1String("\r\n"))) t += QLatin1String("\r\n");
+    return filebytes::write(path, encode(t, encoding)) ? Result::Ok : Result::Failed;
 }
 
 }  // namespace textfile

@@ -22,6 +22,8 @@ Result read(const QString& path, QString& text, Encoding& encoding);
 // Throws EError when the file cannot be created; returns Failed when the write or commit fails.
 // A character that Windows-1252 lacks is written there as "?".
 Result writeLines(const QString& path, const QStringList& lines, Encoding encoding = Encoding::Ansi);
+// Writes a text as writeLines writes its lines: CR LF line ends, the last line ended too.
+Result writeText(const QString& path, const QString& text, Encoding encoding = Encoding::Ansi);
 
 // Line ends of any kind (CR LF, LF, CR) become CR LF.
 QString normalizeLineEnds(const QString& text);
