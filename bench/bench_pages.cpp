@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QWebEngineView>
 #include <chrono>
 #include <cstdio>
 #include <malloc.h>
@@ -25,6 +26,8 @@
 #include "platform/colormemo.h"
 #include "platform/errors.h"
 #include "platform/finddialogs.h"
+#include "platform/pagecontrol.h"
+#include "platform/webbrowser.h"
 
 namespace {
 
@@ -364,15 +367,8 @@ void BM_OpenSaveSwitch200MB(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSaveSwitch200MB)->Arg(200)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A fresh process that builds every window and runs the settings load: its peak memory, and
-// whether the GL driver got loaded.
-int emptyStart(int argc, char** argv) {
-    PrepareApplication();
-    QApplication app(argc, argv);
-    QTemporaryDir temp;
-    qputenv("XDG_CONFIG_HOME", temp.path().toLocal8Bit());
-    CreateWindows();
-    idleFor(500);
+// Peak memory so far and whether the GL driver is mapped, as one line for the parent.
+void printPeak(const char* when) {
     QFile status(QStringLiteral("/proc/self/status"));
     status.open(QIODevice::ReadOnly);
     long peak = 0;
@@ -382,19 +378,63 @@ int emptyStart(int argc, char** argv) {
     maps.open(QIODevice::ReadOnly);
     const QByteArray m = maps.readAll();
     const bool gl = m.contains("libLLVM") || m.contains("swrast") || m.contains("libgallium");
-    std::printf("%ld %d\n", peak, gl ? 1 : 0);
+    std::printf("%s %ld %d\n", when, peak, gl ? 1 : 0);
+    std::fflush(stdout);
+}
+
+// The preview page shows a small saved page until it has loaded.
+void showFirstPreview(const QString& folder) {
+    const QString page = folder + QStringLiteral("/sivu.htm");
+    QFile f(page);
+    f.open(QIODevice::WriteOnly);
+    f.write("<HTML><BODY><H1>Esikatselu</H1><P>Teksti\xe4 ja <A HREF=\"toinen.htm\">linkki</A>.</P></BODY></HTML>");
+    f.close();
+    MainForm->Pagecontrol2->setActivePageIndex(1);
+    bool loaded = false;
+    auto* browser = qobject_cast<TWebEngineBrowser*>(MainForm->WebBrowser1);
+    QObject::connect(browser->view(), &QWebEngineView::loadFinished, [&] { loaded = true; });
+    MainForm->showInPreview(page);
+    QElapsedTimer t;
+    t.start();
+    while (!loaded && t.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    idleFor(500);
+}
+
+// A fresh process that builds every window and runs the settings load, then shows a page in the
+// preview: peak memory and whether the GL driver is loaded, after each.
+int emptyStart(int argc, char** argv) {
+    TApplication app(argc, argv);
+    QTemporaryDir temp;
+    qputenv("XDG_CONFIG_HOME", temp.path().toLocal8Bit());
+    CreateWindows();
+    idleFor(500);
+    printPeak("start");
+    showFirstPreview(temp.path());
+    printPeak("preview");
     DestroyWindows();
     return 0;
 }
 
-void emptyStartRow() {
+// Offscreen, or on a private X display with a window manager.
+void emptyStartRows(bool onX) {
+    QStringList command{QStringLiteral("env"), onX ? QStringLiteral("QT_QPA_PLATFORM=xcb") : QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                        QCoreApplication::applicationFilePath(), QStringLiteral("--empty-start")};
+    if (onX) command.prepend(QStringLiteral(TUVARO_SOURCE_DIR "/tests/support/with-display"));
     QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--empty-start")});
-    p.waitForFinished(120000);
-    const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-    if (out.size() != 2) return;
-    addRow({out[1] == "1" ? "empty start, peak (GL driver loaded)" : "empty start, peak (no GL driver)",
-            "the other editor's 122 MB", 122, out[0].toDouble() / 1024, "<= 1", "MB"});
+    p.start(command.takeFirst(), command);
+    p.waitForFinished(180000);
+    static const char* names[2][2][2] = {
+        {{"empty start, peak, offscreen (no GL)", "empty start, peak, offscreen (GL loaded)"},
+         {"first preview, peak, offscreen (no GL)", "first preview, peak, offscreen (GL loaded)"}},
+        {{"empty start, peak, on X (no GL)", "empty start, peak, on X (GL loaded)"},
+         {"first preview, peak, on X (no GL)", "first preview, peak, on X (GL loaded)"}}};
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() != 3 || (f[0] != "start" && f[0] != "preview")) continue;
+        const bool preview = f[0] == "preview";
+        addRow({names[onX][preview][f[2] == "1"], "the other editor's 122 MB", 122, f[1].toDouble() / 1024,
+                preview ? "(shown)" : "<= 1", "MB"});
+    }
 }
 
 void printTable() {
@@ -409,8 +449,7 @@ void printTable() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && QByteArray(argv[1]) == "--empty-start") return emptyStart(argc, argv);
-    PrepareApplication();
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     setAppTitle(QStringLiteral("Tuvaro light v2.0"));
     QTemporaryDir temp;
     dir = &temp;
@@ -420,7 +459,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    emptyStartRow();
+    emptyStartRows(false);
+    emptyStartRows(true);
     printTable();
     for (auto& p : MainForm->Pages) p.Modified = false;
     DestroyWindows();

@@ -1,11 +1,10 @@
-// Start-up with all windows, against a bare main window with an editor shown in the same run,
-// and what the browser's OpenGL-capable window costs a bare window. Meant for a real display
+// Start-up with all windows, against a bare main window with an editor shown in the same run.
+// Meant for a real display
 // (tests/support/with-display env QT_QPA_PLATFORM=xcb build/bench_startup); offscreen it runs too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QOpenGLWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -29,24 +28,23 @@ void waitShown(QWidget* w) {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-double showBareWindow(bool glSurface) {
+double showBareWindow() {
     const auto t = Clock::now();
     QMainWindow window;
     window.setCentralWidget(new QPlainTextEdit);
-    if (glSurface) (new QOpenGLWidget(&window))->hide();
     window.showMaximized();
     waitShown(&window);
     return seconds(t);
 }
 
 struct Figures {
-    double bare = 0, glBare = 0, program = 0;
+    double bare = 0, program = 0;
 } figures;
 
 void measure(benchmark::State& state, double& figure, const std::function<double()>& run) {
     double total = 0, bare = 0;
     for (auto _ : state) {
-        bare += showBareWindow(false);
+        bare += showBareWindow();
         const double t = run();
         total += t;
         state.SetIterationTime(t);
@@ -56,11 +54,6 @@ void measure(benchmark::State& state, double& figure, const std::function<double
     figure = total / n * 1000;
     state.counters["ratio"] = total / bare;
 }
-
-void BM_BareWindowWithGlSurface(benchmark::State& state) {
-    measure(state, figures.glBare, [] { return showBareWindow(true); });
-}
-BENCHMARK(BM_BareWindowWithGlSurface)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpWithAllWindows(benchmark::State& state) {
     measure(state, figures.program, [] {
@@ -79,16 +72,14 @@ BENCHMARK(BM_StartUpWithAllWindows)->UseManualTime()->Iterations(8)->Unit(benchm
 
 int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM") != "xcb") qputenv("QT_QPA_PLATFORM", "offscreen");
-    PrepareApplication();
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     setAppTitle(QStringLiteral("Tuvaro light v2.0"));
     QTemporaryDir temp;
     qputenv("XDG_CONFIG_HOME", temp.path().toLocal8Bit());
-    showBareWindow(false);  // the first window pays for fonts and the platform's set-up
+    showBareWindow();  // the first window pays for fonts and the platform's set-up
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::printf("\nbare maximised window with an editor: %.1f ms\n", figures.bare);
-    std::printf("the same with a hidden GL surface: %.1f ms, ratio %.2f\n", figures.glBare, figures.glBare / figures.bare);
     std::printf("start-up with all windows: %.1f ms, ratio %.2f\n", figures.program, figures.program / figures.bare);
     return 0;
 }

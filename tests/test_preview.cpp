@@ -233,12 +233,12 @@ TEST_F(PreviewTest, OwnVisibilityEventUpdatesThePreview) {
 
 class ExternalPreviewTest : public PreviewTest {
 protected:
-    // A browser that writes each argument it gets on a line of its own.
-    QString recordingProgram() {
+    // A browser that writes each argument it gets on a line of its own, or the lines the
+    // given shell command prints.
+    QString recordingProgram(const QString& lines = QStringLiteral("for a in \"$@\"; do printf '%s\\n' \"$a\"; done")) {
         const QString script = tempPath(QStringLiteral("selain.sh"));
         const QString out = tempPath(QStringLiteral("args.txt"));
-        writeBytes(script, QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.tmp'\n"
-                                          "mv '%1.tmp' '%1'\n").arg(out).toUtf8());
+        writeBytes(script, QStringLiteral("#!/bin/sh\n%2 > '%1.tmp'\nmv '%1.tmp' '%1'\n").arg(out, lines).toUtf8());
         QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
         return script;
     }
@@ -261,6 +261,14 @@ TEST_F(ExternalPreviewTest, DocumentPathArrivesAsOneArgument) {
         MainForm->Esikatseleselaimessa1->trigger();
         EXPECT_EQ(receivedArguments(), QStringList{path});
     }
+}
+
+// The program turns the X GL integration off for its own start only; the browser gets the
+// environment the program was given (the suite runs without the variable).
+TEST_F(ExternalPreviewTest, BrowserGetsTheEnvironmentTheProgramWasGiven) {
+    Asetukset->Edit1->setText(recordingProgram(QStringLiteral("echo \"${QT_XCB_GL_INTEGRATION-unset}\"")));
+    MainForm->Esikatseleselaimessa1Click();
+    EXPECT_EQ(receivedArguments(), QStringList{QStringLiteral("unset")});
 }
 
 TEST_F(ExternalPreviewTest, ChosenBrowserStartsAndMissingOneSaysNothing) {

@@ -1,6 +1,12 @@
 #pragma once
+#include <QApplication>
 
-// Sets up what must stand before the application object exists (browser engine, sandbox).
-void PrepareApplication();
+// The application object, with what must stand before it exists: the browser engine draws in
+// software and the Chromium sandbox is off when running as root.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+};
+
 // The program: application set-up, the windows, the message loop.
 int ProgramMain(int argc, char** argv);

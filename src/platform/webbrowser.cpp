@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -46,16 +44,6 @@ QUrl browserUrl(const QString& target) {
 TWebEngineBrowser::TWebEngineBrowser(QWidget* parent) : TWebBrowser(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    // The view draws through OpenGL, which Qt gives a window only when it creates its native
-    // window; added later, it re-creates that window and drops its state. A hidden GL child
-    // makes the window that holds the browser OpenGL-capable from its creation. Without a
-    // shared context (a platform without OpenGL) the view draws in software and needs none.
-    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
-    if (shared && shared->isValid()) {
-        auto* gl = new QOpenGLWidget(this);
-        gl->setObjectName(QStringLiteral("glSurface"));
-        gl->hide();
-    }
 }
 
 QWebEngineView* TWebEngineBrowser::view() {

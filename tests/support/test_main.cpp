@@ -9,8 +9,7 @@
 int main(int argc, char** argv) {
     // The real-display tests ask for xcb; everything else runs headless.
     if (qgetenv("QT_QPA_PLATFORM") != "xcb") qputenv("QT_QPA_PLATFORM", "offscreen");
-    PrepareApplication();
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     setAppTitle(QStringLiteral("Tuvaro light v2.0"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
