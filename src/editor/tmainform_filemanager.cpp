@@ -216,12 +216,11 @@ void TMainForm::previewChosenFile(const QString& path, const QString& ext) {
         w->WebBrowser1->hide();
         w->WebBrowser1->setBrowserVisible(false);
         w->EsiRichEdit1->show();
-        QString text;
-        textfile::Encoding encoding;
-        if (textfile::read(path, text, encoding) != textfile::Result::Ok)
+        textfile::Document document;
+        if (textfile::readDocument(path, document) != textfile::Result::Ok)
             throw EError(QStringLiteral("Virhe luettaessa tietoa"));
-        w->EsiRichEdit1->setAnsiOnly(encoding == textfile::Encoding::Ansi);
-        w->EsiRichEdit1->setText(text);
+        w->EsiRichEdit1->setAnsiOnly(document.encoding == textfile::Encoding::Ansi);
+        w->EsiRichEdit1->setLfText(document.lfText);
     }
     w->Label2->setText(path);
     w->show();

@@ -57,18 +57,17 @@ void TMainForm::SetPageName(const QString& path) {
 void TMainForm::LoadPage(const QString& path) {
     const BusyCursor busy(QFileInfo(path).size());
     const int i = currentTab();
-    QString text;
-    textfile::Encoding encoding;
-    if (textfile::read(path, text, encoding) != textfile::Result::Ok || text.contains(QChar(0))) {
+    textfile::Document document;
+    if (textfile::readDocument(path, document) != textfile::Result::Ok || document.holdsNul) {
         showError(QStringLiteral("Virhe luettaessa tietoa"));
         return;
     }
-    Pages[i].Encoding = encoding;
+    Pages[i].Encoding = document.encoding;
     useEncodingOf(i);
-    RichEdit1->setText(text);
     Pages[i].Modified = false;
     SetPageName(path);
-    ColorMemo1->setText(RichEdit1->text());
+    ColorMemo1->setLfText(document.lfText);
+    RichEdit1->takeText(ColorMemo1);
 }
 
 bool TMainForm::refusedAsNoText(const QString& path) {
@@ -87,7 +86,7 @@ void TMainForm::SavePage(int i) {
     const BusyCursor busy(ColorMemo1->document()->characterCount());
     RichEdit1->takeText(ColorMemo1);
     setPathLine(currentTab(), SaveDialog.fileName);
-    if (textfile::writeText(Pages[i].FilePath, ColorMemo1->text(), Pages[i].Encoding) != textfile::Result::Ok) {
+    if (textfile::writeRawText(Pages[i].FilePath, ColorMemo1->document()->toRawText(), Pages[i].Encoding) != textfile::Result::Ok) {
         showError(QStringLiteral("Virhe kirjoitettaessa tietoa"));
         return;
     }

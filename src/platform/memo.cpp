@@ -300,6 +300,11 @@ QString MemoDocument::crlfText() const {
 
 void TMemo::setText(const QString& text) { setPlainText(toQtText(admitted(text))); }
 
+void TMemo::setLfText(const QString& text) {
+    Q_ASSERT(!text.contains(QLatin1Char('\r')) && (!ansiOnly() || filtered(text) == text));
+    setPlainText(text);
+}
+
 int TMemo::textLength() const {
     const QTextDocument* d = document();
     return d->characterCount() - 1 + d->blockCount() - 1;

@@ -78,6 +78,9 @@ public:
 
     QString text() const override;
     void setText(const QString& text) override;
+    // setText for a text already as the memo holds it: LF line ends only, and nothing the memo
+    // would filter out (a document as textfile::readDocument decodes it, in its encoding).
+    void setLfText(const QString& text);
     int textLength() const override;
     int selStart() const override;
     void setSelStart(int pos) override;

@@ -1,6 +1,8 @@
 #include "platform/textfile.h"
 
 #include <QStringDecoder>
+#include <cstring>
+#include <vector>
 
 #include "platform/ansi.h"
 #include "platform/filebytes.h"
@@ -51,21 +53,65 @@ QString joinLines(const QStringList& lines) {
 
 namespace {
 const QByteArray kBom("\xEF\xBB\xBF");
+constexpr qsizetype kChunk = 64 * 1024;
 
 bool isAscii(const QByteArray& bytes) {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ULL) return false;
+    }
+    for (; p != end; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80) return false;
     return true;
 }
 
-Encoding decode(const QByteArray& bytes, QString& text) {
-    if (!isAscii(bytes)) {
-        QStringDecoder utf8(QStringConverter::Utf8);  // drops a leading byte-order mark
-        text = utf8(bytes);
-        if (!utf8.hasError()) return bytes.startsWith(kBom) ? Encoding::Utf8WithBom : Encoding::Utf8;
+// Copies characters with every line end (CR LF, lone CR, lone LF) made one LF. afterCr carries a
+// CR that ended the previous piece: an LF right after it is dropped.
+template <typename Char, typename ToUtf16>
+char16_t* copyAsLf(const Char* from, const Char* to, char16_t* out, bool& afterCr, ToUtf16 toUtf16) {
+    for (; from != to; ++from) {
+        const char16_t c = toUtf16(*from);
+        const bool skip = afterCr && c == u'\n';
+        afterCr = c == u'\r';
+        if (!skip) *out++ = afterCr ? u'\n' : c;
     }
-    text = ansi::decode(bytes);
-    return Encoding::Ansi;
+    return out;
+}
+
+char16_t* utf16(QString& s) { return reinterpret_cast<char16_t*>(s.data()); }
+
+QString ansiAsLf(const QByteArray& bytes) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    bool afterCr = false;
+    const char16_t* end = copyAsLf(b, b + bytes.size(), utf16(out), afterCr, ansi::toUnicode);
+    out.truncate(end - utf16(out));
+    return out;
+}
+
+// False for anything but valid UTF-8, found at the first fault. A sequence cut off at the end is a
+// fault too: the decoder would keep it waiting for more and so drop its bytes.
+bool utf8AsLf(const QByteArray& bytes, QString& text) {
+    QStringDecoder utf8(QStringConverter::Utf8);  // drops a leading byte-order mark
+    QString out(bytes.size(), Qt::Uninitialized);  // no byte gives more than one UTF-16 unit
+    std::vector<char16_t> piece(size_t(utf8.requiredSpace(kChunk)));
+    char16_t* o = utf16(out);
+    bool afterCr = false;
+    for (qsizetype at = 0; at < bytes.size(); at += kChunk) {
+        const QByteArrayView in = QByteArrayView(bytes).sliced(at, qMin(kChunk, bytes.size() - at));
+        const QChar* end = utf8.appendToBuffer(reinterpret_cast<QChar*>(piece.data()), in);
+        if (utf8.hasError()) return false;
+        o = copyAsLf(piece.data(), reinterpret_cast<const char16_t*>(end), o, afterCr, [](char16_t c) { return c; });
+    }
+    QChar probe[4];
+    utf8.appendToBuffer(probe, QByteArrayView("a", 1));
+    if (utf8.hasError()) return false;
+    out.truncate(o - utf16(out));
+    text = out;
+    return true;
 }
 
 QByteArray encode(const QString& text, Encoding encoding) {
@@ -76,20 +122,83 @@ QByteArray encode(const QString& text, Encoding encoding) {
     }
     return ansi::encode(text);
 }
+
+bool isBreak(char16_t c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
+
+QByteArray rawAsAnsi(const QString& raw) {
+    QByteArray out(2 * raw.size() + 2, Qt::Uninitialized);
+    char* o = out.data();
+    for (const QChar c : raw) {
+        if (isBreak(c.unicode())) {
+            *o++ = '\r';
+            *o++ = '\n';
+        } else if (!ansi::toByte(c.unicode(), *o++)) {
+            o[-1] = '?';
+        }
+    }
+    out.truncate(o - out.constData());
+    return out;
+}
+
+// A piece at a time through a CR LF buffer; a surrogate pair is never cut, so each piece encodes
+// as it would within the whole text.
+QByteArray rawAsUtf8(const QString& raw, bool bom) {
+    QByteArray out;
+    out.reserve(raw.size() + raw.size() / 8 + 16);
+    if (bom) out += kBom;
+    std::vector<char16_t> buffer(size_t(2 * kChunk));
+    for (qsizetype at = 0, n = raw.size(); at < n;) {
+        qsizetype end = qMin(at + kChunk, n);
+        if (end < n && raw.at(end - 1).isHighSurrogate()) --end;
+        char16_t* b = buffer.data();
+        for (const QChar c : QStringView(raw).sliced(at, end - at)) {
+            if (isBreak(c.unicode())) {
+                *b++ = u'\r';
+                *b++ = u'\n';
+            } else {
+                *b++ = c.unicode();
+            }
+        }
+        out += QStringView(buffer.data(), b - buffer.data()).toUtf8();
+        at = end;
+    }
+    return out;
+}
 }  // namespace
+
+Document decodeDocument(const QByteArray& bytes) {
+    Document d;
+    d.holdsNul = std::memchr(bytes.constData(), 0, size_t(bytes.size())) != nullptr;
+    if (!isAscii(bytes) && utf8AsLf(bytes, d.lfText)) {
+        d.encoding = bytes.startsWith(kBom) ? Encoding::Utf8WithBom : Encoding::Utf8;
+    } else {
+        d.lfText = ansiAsLf(bytes);
+        d.encoding = Encoding::Ansi;
+    }
+    return d;
+}
+
+Result readDocument(const QString& path, Document& document) {
+    QByteArray bytes;
+    if (!filebytes::read(path, bytes)) return Result::Failed;
+    document = decodeDocument(bytes);
+    return Result::Ok;
+}
+
+QByteArray encodeRawText(const QString& raw, Encoding encoding) {
+    QByteArray out = encoding == Encoding::Ansi ? rawAsAnsi(raw) : rawAsUtf8(raw, encoding == Encoding::Utf8WithBom);
+    if (!raw.isEmpty() && !isBreak(raw.back().unicode())) out += "\r\n";
+    return out;
+}
+
+Result writeRawText(const QString& path, const QString& raw, Encoding encoding) {
+    return filebytes::write(path, encodeRawText(raw, encoding)) ? Result::Ok : Result::Failed;
+}
 
 Result read(const QString& path, QString& text) {
     QByteArray bytes;
     if (!filebytes::read(path, bytes)) return Result::Failed;
     text = normalizeLineEnds(ansi::decode(bytes));
-    return Result::Ok;
-}
-
-Result read(const QString& path, QString& text, Encoding& encoding) {
-    QByteArray bytes;
-    if (!filebytes::read(path, bytes)) return Result::Failed;
-    encoding = decode(bytes, text);
-    text = normalizeLineEnds(text);
     return Result::Ok;
 }
 

@@ -21,11 +21,10 @@ QString path() {
 
 SettingsLines read(const QString& path) {
     if (QFileInfo(path).isDir()) throw EError(QStringLiteral("Cannot open file \"%1\". Is a directory").arg(path));
-    QString text;
-    textfile::Encoding encoding;
-    if (textfile::read(path, text, encoding) != textfile::Result::Ok)
+    textfile::Document document;
+    if (textfile::readDocument(path, document) != textfile::Result::Ok)
         throw EError(QStringLiteral("Cannot read file \"%1\"").arg(path));
-    return SettingsLines(textfile::splitLines(text));
+    return SettingsLines(textfile::splitLines(document.lfText));
 }
 
 // Windows-1252, unless a path in the lines holds a character it lacks: the path must stay whole.
