@@ -66,6 +66,8 @@ const QList<QByteArray> kFiles = {
     "\xc3\xa4 ok \xc3",                           // UTF-8 cut off at the end
     "\xc3\xa4\xed\xa0\x80",                       // an encoded surrogate
     QByteArray("nul\0inside", 10),
+    // Runs of sixteen go whole unless they need a look-up or hold a line end.
+    QByteArray(15, 'a') + "\r\n" + QByteArray(15, 'b') + QByteArray(14, 'c') + "\x85\xff" + QByteArray(16, 'd') + "\r",
     kLong,
     "\xc3\xa4" + kLong,
 };
@@ -130,6 +132,10 @@ TEST(DocumentBytes, EncodingARawTextMatchesTheCrLfTextPath) {
         QString(QChar(0xD800)) + QLatin1Char('x') + QChar(0xDC00),
         QString(QChar(0xD83D)),
         QString::fromUtf8("\u0000\u0080\u0081\u00ff\u0100\u20ac\u2122"),
+        QString(15, QLatin1Char('a')) + QChar::ParagraphSeparator + QString(16, QLatin1Char('b')) +
+            QString(14, QLatin1Char('c')) + QChar(0x85) + QChar(0xFF) + QString(15, QLatin1Char('d')) + QChar(0x0A0D) +
+            QString(15, QLatin1Char('e')) + QChar(0x80) + QString(15, QLatin1Char('f')) + QLatin1Char('\n') +
+            QString(15, QLatin1Char('g')) + QLatin1Char('\r') + QLatin1Char('h'),
         atEdge,
     };
     for (const QString& raw : raws) {

@@ -2,6 +2,9 @@
 
 #include <QStringDecoder>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 #include "platform/ansi.h"
@@ -83,12 +86,53 @@ char16_t* copyAsLf(const Char* from, const Char* to, char16_t* out, bool& afterC
 
 char16_t* utf16(QString& s) { return reinterpret_cast<char16_t*>(s.data()); }
 
+#ifdef __SSE2__
+// Most of a document is runs that need no look-up and hold no line end; those go sixteen at a time.
+__m128i load16(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+
+bool anyC1(__m128i bytes) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0x80))));
+}
+
+int maskOf(__m128i bytes, char c) { return _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))); }
+
+// Sixteen bytes with no CR and none of 0x80..0x9F, widened; false (nothing written) otherwise.
+bool widenPlain16(const unsigned char* in, char16_t* out) {
+    const __m128i v = load16(in);
+    if (maskOf(v, '\r') || anyC1(v)) return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(v, _mm_setzero_si128()));
+    return true;
+}
+
+// Sixteen characters up to U+00FF with no line end and none of 0x80..0x9F, as their bytes.
+bool narrowPlain16(const char16_t* in, char* out) {
+    const __m128i a = load16(in), b = load16(in + 8);
+    const __m128i high = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF00)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF) return false;
+    const __m128i v = _mm_packus_epi16(a, b);
+    if (maskOf(v, '\r') || maskOf(v, '\n') || anyC1(v)) return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+    return true;
+}
+#endif
+
 QString ansiAsLf(const QByteArray& bytes) {
     QString out(bytes.size(), Qt::Uninitialized);
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* end = b + bytes.size();
+    char16_t* o = utf16(out);
     bool afterCr = false;
-    const char16_t* end = copyAsLf(b, b + bytes.size(), utf16(out), afterCr, ansi::toUnicode);
-    out.truncate(end - utf16(out));
+#ifdef __SSE2__
+    for (; end - b >= 16; b += 16) {
+        if (!afterCr && widenPlain16(b, o))
+            o += 16;
+        else
+            o = copyAsLf(b, b + 16, o, afterCr, ansi::toUnicode);
+    }
+#endif
+    o = copyAsLf(b, end, o, afterCr, ansi::toUnicode);
+    out.truncate(o - utf16(out));
     return out;
 }
 
@@ -125,17 +169,27 @@ QByteArray encode(const QString& text, Encoding encoding) {
 
 bool isBreak(char16_t c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
 
-QByteArray rawAsAnsi(const QString& raw) {
-    QByteArray out(2 * raw.size() + 2, Qt::Uninitialized);
-    char* o = out.data();
-    for (const QChar c : raw) {
-        if (isBreak(c.unicode())) {
+char* encodeAnsi(const char16_t* from, const char16_t* to, char* o) {
+    for (; from != to; ++from) {
+        if (isBreak(*from)) {
             *o++ = '\r';
             *o++ = '\n';
-        } else if (!ansi::toByte(c.unicode(), *o++)) {
+        } else if (!ansi::toByte(*from, *o++)) {
             o[-1] = '?';
         }
     }
+    return o;
+}
+
+QByteArray rawAsAnsi(const QString& raw) {
+    QByteArray out(2 * raw.size() + 2, Qt::Uninitialized);
+    const auto* c = reinterpret_cast<const char16_t*>(raw.constData());
+    const auto* end = c + raw.size();
+    char* o = out.data();
+#ifdef __SSE2__
+    for (; end - c >= 16; c += 16) o = narrowPlain16(c, o) ? o + 16 : encodeAnsi(c, c + 16, o);
+#endif
+    o = encodeAnsi(c, end, o);
     out.truncate(o - out.constData());
     return out;
 }
