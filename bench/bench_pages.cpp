@@ -168,10 +168,14 @@ void BM_HundredPages(benchmark::State& state) {
         paths.push_back(writeDocument(QStringLiteral("p%1.htm").arg(i), documentBytes(kMB, char('A' + i % 26))));
     settle();
     const double before = heapMB();
+    // As a user opens them: the window paints and its scroll bars settle after each step.
     MainForm->LoadPage(paths[0]);
+    settle();
     for (int i = 1; i < kMaxPages; ++i) {
         MainForm->FileNewClick();
+        settle();
         MainForm->LoadPage(paths[size_t(i)]);
+        settle();
     }
     switchTo(0);
     settle();

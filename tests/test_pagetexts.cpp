@@ -186,3 +186,31 @@ TEST_F(PageTexts, ShownAgainAPageHasNoUndoAndKeepsItsLayoutWidthWithTheEditor) {
     EXPECT_EQ(editor()->visualLineFromPos(editor()->textLength()), ref->visualLineFromPos(ref->textLength()));
     EXPECT_EQ(editor()->verticalScrollBar()->maximum(), ref->verticalScrollBar()->maximum());
 }
+
+// A page keeps its colours while another is shown; shown again elsewhere in its text, with its
+// selection gone and a rule's colour changed meanwhile, it is coloured as a fresh text.
+TEST_F(PageTexts, APageShownAgainIsColouredAsAFreshText) {
+    const QString text = QString("<P>ab</P> &amp; <!-- c -->\r\n").repeated(200);
+    editor()->setText(text);
+    editor()->setSelStart(3);
+    editor()->setSelLength(40);
+    editor()->viewport()->repaint();
+    M()->FileNewClick();
+    editor()->ColorRules[0].DefKeyColor ^= 0x00FF00;
+    M()->PageCaretPos[0] = 200;
+    M()->PageTopLine[0] = 7;
+    M()->TabSet1->setTabIndex(0);
+    editor()->viewport()->repaint();
+    ref->ColorRules = editor()->ColorRules;
+    ref->setText(text);
+    ref->setSelStart(200);
+    ref->scrollToVisualLine(7);
+    ref->viewport()->repaint();
+    ASSERT_EQ(editor()->firstVisibleLine(), 7);
+    int coloured = 0;
+    for (int p = 0; p < 1200; ++p) {
+        EXPECT_EQ(editor()->colourAt(p), ref->colourAt(p)) << p;
+        coloured += editor()->colourAt(p).isValid();
+    }
+    EXPECT_GT(coloured, 100);
+}

@@ -11,9 +11,9 @@ TColorMemo::TColorMemo(QWidget* parent) : TMemo(parent) {}
 
 void TColorMemo::Refresh() { viewport()->update(); }
 
+// The document left keeps its colours: shown again at the same place, it paints without laying
+// its visible lines out anew.
 void TColorMemo::showDocument(MemoDocument* doc) {
-    clearFormatsOutside(-1, -1);
-    m_firstBlock = m_lastBlock = -1;
     m_spanStart = m_spanEnd = 0;
     TMemo::showDocument(doc);
 }
@@ -89,7 +89,8 @@ bool TColorMemo::setBlockFormats(const QTextBlock& block, const QList<QTextLayou
 }
 
 void TColorMemo::clearFormatsOutside(int firstBlock, int lastBlock) {
-    for (int n = m_firstBlock; n >= 0 && n <= m_lastBlock; ++n) {
+    const MemoDocument::ColouredBlocks& was = memoDocument()->coloured;
+    for (int n = was.first; n >= 0 && n <= was.last; ++n) {
         if (n >= firstBlock && n <= lastBlock) continue;
         const QTextBlock b = document()->findBlockByNumber(n);
         if (b.isValid() && !b.layout()->formats().isEmpty()) setBlockFormats(b, {});
@@ -116,8 +117,7 @@ void TColorMemo::applyColours(const QRect& exposed) {
         const QRect r = blockBoundingGeometry(s.block).translated(contentOffset()).toAlignedRect();
         if (!exposed.contains(r)) missed |= r;
     }
-    m_firstBlock = first;
-    m_lastBlock = last;
+    memoDocument()->coloured = {first, last};
     m_spanStart = segments.isEmpty() ? 0 : segments.first().block.position() + segments.first().from;
     m_spanEnd = segments.isEmpty() ? 0 : segments.last().block.position() + segments.last().to;
     if (!missed.isNull()) viewport()->update(missed);

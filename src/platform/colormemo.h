@@ -22,7 +22,6 @@ public:
     // when it is drawn in the memo's own colours (uncoloured, selected, a tab, or not in view).
     QColor colourAt(int pos) const;
 
-    // The document left keeps no colours: they belong to a view, not to a text.
     void showDocument(MemoDocument* doc) override;
 
 protected:
@@ -42,8 +41,6 @@ private:
     void clearFormatsOutside(int firstBlock, int lastBlock);
     void applyColours(const QRect& exposed);
 
-    int m_firstBlock = -1;  // the blocks coloured at the last paint
-    int m_lastBlock = -1;
     int m_spanStart = 0;  // the document range coloured at the last paint
     int m_spanEnd = 0;
 };

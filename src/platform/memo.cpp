@@ -101,13 +101,13 @@ MemoDocument* TMemo::newDocument() {
     auto* doc = new MemoDocument;
     doc->setDefaultFont(font());
     doc->setDefaultTextOption(document()->defaultTextOption());
-    layOutAgain(doc);  // while it is empty, which costs nothing
+    layOutAgain(doc, viewport()->width());  // while it is empty, which costs nothing
     return doc;
 }
 
 // The first view of a document's layout decides its width: the hidden adopter, sized like this
 // view, is that view for every document made here, so that showing one again lays out nothing.
-void TMemo::layOutAgain(MemoDocument* doc) {
+void TMemo::layOutAgain(MemoDocument* doc, int width) {
     if (!m_adopter) {
         m_adopter = new QPlainTextEdit(this);
         m_adopter->hide();
@@ -115,7 +115,7 @@ void TMemo::layOutAgain(MemoDocument* doc) {
     }
     m_adopter->setLineWrapMode(lineWrapMode());
     m_adopter->setWordWrapMode(wordWrapMode());
-    m_adopter->viewport()->resize(viewport()->size());
+    m_adopter->viewport()->resize(width, viewport()->height());
     QTextDocument* held = m_adopter->document();
     m_adopter->setDocument(doc);
     m_adopter->setDocument(held);
@@ -127,35 +127,70 @@ void TMemo::showDocument(MemoDocument* doc) {
     if (doc == document()) return;
     if (doc->defaultFont() != font()) doc->setDefaultFont(font());
     doc->clearUndoRedoStacks();
+    fitLayoutWidth(doc);
     QPlainTextEdit::setDocument(doc);
     doc->documentLayout()->setPaintDevice(viewport());
-    fitLayoutWidth();
     setTextCursor(QTextCursor(doc));
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
 }
 
 // The width the layout gives its lines, read back from the first block.
-qreal TMemo::layoutWidth() const {
-    const QTextBlock first = document()->firstBlock();
-    document()->documentLayout()->blockBoundingRect(first);
+qreal TMemo::layoutWidth(const QTextDocument* doc) {
+    const QTextBlock first = doc->firstBlock();
+    doc->documentLayout()->blockBoundingRect(first);
     const QTextLine line = first.layout()->lineAt(0);
-    return line.isValid() ? line.width() + 2 * document()->documentMargin() : -1;
+    return line.isValid() ? line.width() + 2 * doc->documentMargin() : -1;
 }
 
-// Qt widens the layout of an adopted document with this view but never narrows it.
-void TMemo::fitLayoutWidth() {
-    if (document() == m_ownDocument || qAbs(layoutWidth() - viewport()->width()) < 0.5) return;
-    layOutAgain(memoDocument());
-    QPlainTextEdit::setDocument(document());  // only brings the scroll bars up to date
+// Qt widens the layout of an adopted document with this view but never narrows it; and a view
+// that widens it takes the layout over, so that every later showing lays all of it out again.
+// Hence this runs before Qt's own relayout sees the view.
+bool TMemo::fitLayoutWidth(MemoDocument* doc) {
+    if (doc == m_ownDocument || qAbs(layoutWidth(doc) - viewport()->width()) < 0.5) return false;
+    layOutAgain(doc, viewport()->width());
+    return true;
 }
 
 // A new width clears every block's layout, also when a second resize brings the old width back.
 void TMemo::resizeEvent(QResizeEvent* e) {
+    fitLayoutWidth(memoDocument());
     QPlainTextEdit::resizeEvent(e);
-    fitLayoutWidth();
     if (e->oldSize().width() == e->size().width()) return;
     memoDocument()->exact.width = -1;
+}
+
+namespace {
+bool hasLineBreaks(const QString& text, qsizetype n) {
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < n; ++i)
+        if ((at = text.indexOf(QLatin1Char('\n'), at + 1)) < 0) return false;
+    return true;
+}
+}  // namespace
+
+// A long text entering an empty document while the vertical scroll bar is hidden: the bar
+// appears once Qt has seen the text, and every line would be laid out again at the narrower
+// width. Laid out at that width while still empty, the document costs nothing.
+bool TMemo::fitScrollBarAhead(const QString& lfText) {
+    const QScrollBar* bar = verticalScrollBar();
+    if (document() == m_ownDocument || !document()->isEmpty() || lineWrapMode() == NoWrap ||
+        verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || bar->isVisibleTo(this))
+        return false;
+    const int screen = viewport()->height() / qMax(1, fontMetrics().lineSpacing()) + 1;
+    if (!hasLineBreaks(lfText, 2 * qsizetype(screen))) return false;
+    layOutAgain(memoDocument(), viewport()->width() - bar->sizeHint().width());
+    return true;
+}
+
+void TMemo::assignText(const QString& lfText) {
+    const bool ahead = fitScrollBarAhead(lfText);
+    setPlainText(lfText);
+    if (!ahead) return;
+    // Should the bar have taken another width, the layout follows once the bar has settled.
+    QMetaObject::invokeMethod(
+        this, [this] { if (fitLayoutWidth(memoDocument())) QPlainTextEdit::setDocument(document()); },
+        Qt::QueuedConnection);
 }
 
 void TMemo::measureCharacters(const QFont& font) const {
@@ -298,11 +333,11 @@ QString MemoDocument::crlfText() const {
     return out;
 }
 
-void TMemo::setText(const QString& text) { setPlainText(toQtText(admitted(text))); }
+void TMemo::setText(const QString& text) { assignText(toQtText(admitted(text))); }
 
 void TMemo::setLfText(const QString& text) {
     Q_ASSERT(!text.contains(QLatin1Char('\r')) && (!ansiOnly() || filtered(text) == text));
-    setPlainText(text);
+    assignText(text);
 }
 
 int TMemo::textLength() const {

@@ -65,6 +65,13 @@ public:
     };
     ExactLines exact;
 
+    // The blocks a colouring view gave colours at its last paint (block numbers, -1: none).
+    struct ColouredBlocks {
+        int first = -1;
+        int last = -1;
+    };
+    ColouredBlocks coloured;
+
 private:
     void noteChange(int from, int removed, int added);
     quint64 m_revision = 0;
@@ -122,9 +129,11 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void layOutAgain(MemoDocument* doc);
-    qreal layoutWidth() const;
-    void fitLayoutWidth();
+    void layOutAgain(MemoDocument* doc, int width);
+    static qreal layoutWidth(const QTextDocument* doc);
+    bool fitLayoutWidth(MemoDocument* doc);
+    bool fitScrollBarAhead(const QString& lfText);
+    void assignText(const QString& lfText);
     // Qt lays out blocks lazily and counts an unlaid block as one line; these lay out, once per change,
     // the blocks that may wrap, so that line numbers are exact and cost O(log n) per query.
     // Exact line counts for the blocks before target.
