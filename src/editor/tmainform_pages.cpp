@@ -83,7 +83,7 @@ void TMainForm::useEncodingOf(int i) {
 }
 
 void TMainForm::SavePage(int i) {
-    const BusyCursor busy(ColorMemo1->document()->characterCount());
+    const BusyCursor busy(ColorMemo1->document()->characterCount(), BusyCursor::kLongSave);
     RichEdit1->takeText(ColorMemo1);
     setPathLine(currentTab(), SaveDialog.fileName);
     if (textfile::writeRawText(Pages[i].FilePath, ColorMemo1->document()->toRawText(), Pages[i].Encoding) != textfile::Result::Ok) {

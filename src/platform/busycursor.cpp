@@ -11,7 +11,7 @@ void repaintWindows() {
 }
 }  // namespace
 
-BusyCursor::BusyCursor(qint64 size) : m_on(size >= kLongStep) {
+BusyCursor::BusyCursor(qint64 size, qint64 longFrom) : m_on(size >= longFrom) {
     if (!m_on) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     repaintWindows();

@@ -6,12 +6,14 @@
 // works, and both come back when the step ends.
 class BusyCursor {
 public:
-    explicit BusyCursor(qint64 size);
+    explicit BusyCursor(qint64 size, qint64 longFrom = kLongStep);
     ~BusyCursor();
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 
     static constexpr qint64 kLongStep = 4 * 1024 * 1024;
+    // Saving writes about four times as many characters as opening shows in the same time.
+    static constexpr qint64 kLongSave = 16 * 1024 * 1024;
 
 private:
     bool m_on = false;

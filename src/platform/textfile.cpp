@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include <QStringDecoder>
+#include <bit>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -87,33 +88,41 @@ char16_t* copyAsLf(const Char* from, const Char* to, char16_t* out, bool& afterC
 char16_t* utf16(QString& s) { return reinterpret_cast<char16_t*>(s.data()); }
 
 #ifdef __SSE2__
-// Most of a document is runs that need no look-up and hold no line end; those go sixteen at a time.
+// Most of a document is runs that need no look-up and hold no line end. These store sixteen
+// characters converted as if all were such and tell how many of them really are.
 __m128i load16(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
 
-bool anyC1(__m128i bytes) {
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0x80))));
+__m128i bytesEqual(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); }
+
+// 0x80..0x9F: the code page's own characters, looked up.
+__m128i c1Bytes(__m128i bytes) {
+    return _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0x80)));
 }
 
-int maskOf(__m128i bytes, char c) { return _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))); }
+int leadingPlain(__m128i special) {
+    const int mask = _mm_movemask_epi8(special);
+    return mask ? std::countr_zero(unsigned(mask)) : 16;
+}
 
-// Sixteen bytes with no CR and none of 0x80..0x9F, widened; false (nothing written) otherwise.
-bool widenPlain16(const unsigned char* in, char16_t* out) {
+// Bytes widened up to the first CR or byte of 0x80..0x9F.
+int widenPlain16(const unsigned char* in, char16_t* out) {
     const __m128i v = load16(in);
-    if (maskOf(v, '\r') || anyC1(v)) return false;
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(v, _mm_setzero_si128()));
-    return true;
+    return leadingPlain(_mm_or_si128(bytesEqual(v, '\r'), c1Bytes(v)));
 }
 
-// Sixteen characters up to U+00FF with no line end and none of 0x80..0x9F, as their bytes.
-bool narrowPlain16(const char16_t* in, char* out) {
+// Characters narrowed to bytes up to the first line end, character beyond U+00FF or of 0x80..0x9F.
+int narrowPlain16(const char16_t* in, char* out) {
     const __m128i a = load16(in), b = load16(in + 8);
-    const __m128i high = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF00)));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF) return false;
+    const __m128i mask = _mm_set1_epi16(short(0xFF00)), zero = _mm_setzero_si128();
+    const __m128i latin1 = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(a, mask), zero),
+                                           _mm_cmpeq_epi16(_mm_and_si128(b, mask), zero));
     const __m128i v = _mm_packus_epi16(a, b);
-    if (maskOf(v, '\r') || maskOf(v, '\n') || anyC1(v)) return false;
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
-    return true;
+    const __m128i beyondLatin1 = _mm_cmpeq_epi8(latin1, zero);
+    const __m128i lineEnd = _mm_or_si128(bytesEqual(v, '\r'), bytesEqual(v, '\n'));
+    return leadingPlain(_mm_or_si128(beyondLatin1, _mm_or_si128(lineEnd, c1Bytes(v))));
 }
 #endif
 
@@ -124,11 +133,14 @@ QString ansiAsLf(const QByteArray& bytes) {
     char16_t* o = utf16(out);
     bool afterCr = false;
 #ifdef __SSE2__
-    for (; end - b >= 16; b += 16) {
-        if (!afterCr && widenPlain16(b, o))
-            o += 16;
-        else
-            o = copyAsLf(b, b + 16, o, afterCr, ansi::toUnicode);
+    while (end - b >= 16) {
+        const int plain = afterCr ? 0 : widenPlain16(b, o);
+        b += plain;
+        o += plain;
+        if (plain < 16) {
+            o = copyAsLf(b, b + 1, o, afterCr, ansi::toUnicode);
+            ++b;
+        }
     }
 #endif
     o = copyAsLf(b, end, o, afterCr, ansi::toUnicode);
@@ -187,7 +199,15 @@ QByteArray rawAsAnsi(const QString& raw) {
     const auto* end = c + raw.size();
     char* o = out.data();
 #ifdef __SSE2__
-    for (; end - c >= 16; c += 16) o = narrowPlain16(c, o) ? o + 16 : encodeAnsi(c, c + 16, o);
+    while (end - c >= 16) {
+        const int plain = narrowPlain16(c, o);
+        c += plain;
+        o += plain;
+        if (plain < 16) {
+            o = encodeAnsi(c, c + 1, o);
+            ++c;
+        }
+    }
 #endif
     o = encodeAnsi(c, end, o);
     out.truncate(o - out.constData());
