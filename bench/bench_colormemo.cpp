@@ -51,9 +51,9 @@ std::unique_ptr<Edit> makeEdit(const QString& text) {
     e->show();
     for (int i = 0; i < 100 && !(e->windowHandle() && e->windowHandle()->isExposed()); ++i)
         QApplication::processEvents();
+    // Typing inside an element, so that the keys after the caret move with each key.
     QTextCursor c = e->textCursor();
-    c.setPosition(int(text.size() / 2));
-    c.movePosition(QTextCursor::EndOfBlock);
+    c.setPosition(int(text.indexOf(QStringLiteral("</DIV>"), text.size() / 2)));
     e->setTextCursor(c);
     e->ensureCursorVisible();
     e->viewport()->repaint();
@@ -87,14 +87,17 @@ Editors& editors() {
 
 double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-// One key as the user types it: the text changes, then the window repaints.
-double typeKey(QPlainTextEdit* e) {
+enum class Repaint { AsMarked, WholeWindow };
+
+// One key as the user types it: the text changes, then the editor repaints what the key marked
+// (the edited line), or the whole window.
+double typeKey(QPlainTextEdit* e, Repaint repaint) {
     const auto t0 = Clock::now();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(e, &press);
     QApplication::sendEvent(e, &release);
-    e->viewport()->repaint();
+    if (repaint == Repaint::WholeWindow) e->viewport()->repaint();
     QApplication::processEvents();
     return seconds(t0);
 }
@@ -108,27 +111,36 @@ double recolourWindow(TColorMemo* m) {
     return seconds(t0);
 }
 
+struct KeyFigures {
+    double bare = 0, colour = 0;
+};
 struct Figures {
-    double keyBare = 0, keyColour = 0, paint10kb = 0, paint10mb = 0;
+    KeyFigures line, window;
+    double paint10kb = 0, paint10mb = 0;
 } figures;
 
-void BM_TypingKey10MB(benchmark::State& state) {
+void typeKeys(benchmark::State& state, Repaint repaint, KeyFigures& figure) {
     Editors& e = editors();
     double bare = 0, colour = 0;
     for (auto _ : state) {
-        bare += typeKey(e.bare10mb.get());
-        const double c = typeKey(e.colour10mb.get());
+        bare += typeKey(e.bare10mb.get(), repaint);
+        const double c = typeKey(e.colour10mb.get(), repaint);
         colour += c;
         state.SetIterationTime(c);
     }
     const double n = double(state.iterations());
-    figures.keyBare = bare / n * 1e3;
-    figures.keyColour = colour / n * 1e3;
-    state.counters["bare_ms"] = figures.keyBare;
-    state.counters["colour_ms"] = figures.keyColour;
+    figure.bare = bare / n * 1e3;
+    figure.colour = colour / n * 1e3;
+    state.counters["bare_ms"] = figure.bare;
+    state.counters["colour_ms"] = figure.colour;
     state.counters["ratio"] = colour / bare;
 }
+
+void BM_TypingKey10MB(benchmark::State& state) { typeKeys(state, Repaint::AsMarked, figures.line); }
 BENCHMARK(BM_TypingKey10MB)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void BM_TypingKey10MBWholeWindow(benchmark::State& state) { typeKeys(state, Repaint::WholeWindow, figures.window); }
+BENCHMARK(BM_TypingKey10MBWholeWindow)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void BM_RecolourWindow10MBvs10KB(benchmark::State& state) {
     Editors& e = editors();
@@ -156,8 +168,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\nkey in 10 MB: bare %.2f ms, colouring memo %.2f ms, ratio %.2f (limit 2)\n", figures.keyBare,
-                figures.keyColour, figures.keyColour / figures.keyBare);
+    auto printKey = [](const char* what, const KeyFigures& f) {
+        std::printf("key in 10 MB, %s: bare %.2f ms, colouring memo %.2f ms, ratio %.2f (limit 1.3)\n", what, f.bare,
+                    f.colour, f.colour / f.bare);
+    };
+    std::printf("\n");
+    printKey("the edited line repainted", figures.line);
+    printKey("the whole window repainted", figures.window);
     std::printf("full-window recolour: 10 KB %.2f ms, 10 MB %.2f ms, ratio %.2f (limit 1.5)\n", figures.paint10kb,
                 figures.paint10mb, figures.paint10mb / figures.paint10kb);
     editors() = Editors{};

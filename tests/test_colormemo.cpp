@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTest>
@@ -182,6 +183,77 @@ TEST_F(ColorMemoTest, PaintsKeysInTheirColourOnScreen) {
     EXPECT_EQ(countRed(row2), 0);
 }
 
+// Pieces of HTML to build random texts from, with keys that begin on one line and end on another.
+const char* const kPieces[] = {"<B>", "</TABLE>", "<TABLE>", "<!--", "-->", "\"", "\"#FF0000\"", "&auml;", "&NBSP;",
+                               "&amp", "x", "sana ", "\t", "ä", "<", ">", "\n", "\n<P>\n", "#"};
+
+QString randomPiece(QRandomGenerator& rng) { return QString::fromUtf8(kPieces[rng.bounded(int(std::size(kPieces)))]); }
+
+// A memo that keeps its colours and glyphs from paint to paint against one that gets the same
+// text whole before each paint, after random edits, selections, scrolls and rule changes.
+// Unwrapped: a coloured line can wrap a pixel differently from an uncoloured one.
+TEST_F(ColorMemoTest, KeptColoursEqualColoursOfTheWholeTextAfterRandomEdits) {
+    TColorMemo fresh;
+    InstallColourRules(&fresh);
+    for (TColorMemo* m : {&memo, &fresh}) m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    fresh.resize(memo.size());
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    QRandomGenerator rng{20261229};
+    QString start;
+    for (int i = 0; i < 600; ++i) start += randomPiece(rng);
+    memo.setText(start);
+    for (int step = 0; step < 300; ++step) {
+        const int size = memo.document()->characterCount() - 1;
+        QTextCursor c(memo.document());
+        c.setPosition(rng.bounded(size + 1));
+        switch (rng.bounded(6)) {
+        case 0:
+        case 1:
+            c.insertText(randomPiece(rng));
+            break;
+        case 2:
+            c.setPosition(qMin(size, c.position() + rng.bounded(40)), QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+            break;
+        case 3:
+            c.setPosition(qMin(size, c.position() + rng.bounded(20)), QTextCursor::KeepAnchor);
+            memo.setTextCursor(c);
+            break;
+        case 4:
+            memo.verticalScrollBar()->setValue(rng.bounded(memo.verticalScrollBar()->maximum() + 1));
+            break;
+        default:
+            memo.ColorRules[rng.bounded(int(memo.ColorRules.size()))].DefKeyColor = qint32(rng.bounded(0x1000000));
+        }
+        paint();
+        fresh.ColorRules = memo.ColorRules;
+        fresh.setText(memo.text());
+        fresh.setSelStart(memo.selStart());
+        fresh.setSelLength(memo.selLength());
+        fresh.scrollToVisualLine(memo.firstVisibleLine());
+        fresh.viewport()->repaint();
+        ASSERT_EQ(fresh.firstVisibleLine(), memo.firstVisibleLine()) << step;
+        for (int pos = 0; pos < memo.textLength(); ++pos)
+            ASSERT_EQ(memo.colourAt(pos), fresh.colourAt(pos)) << "step " << step << ", position " << pos;
+        // Colours and kept glyphs stay on the blocks in view only.
+        const int firstShown = memo.cursorForPosition(QPoint(0, 0)).blockNumber();
+        const int lastShown = memo.cursorForPosition(QPoint(0, memo.viewport()->height() - 1)).blockNumber();
+        for (QTextBlock b = memo.document()->firstBlock(); b.isValid(); b = b.next()) {
+            const bool kept = !b.layout()->formats().isEmpty() || b.layout()->cacheEnabled();
+            ASSERT_FALSE(kept && (b.blockNumber() < firstShown || b.blockNumber() > lastShown))
+                << "step " << step << ", block " << b.blockNumber();
+        }
+        // Kept glyphs draw what glyphs shaped anew draw.
+        if (step % 25 == 0) {
+            const QImage kept = memo.viewport()->grab().toImage();
+            for (QTextBlock b = memo.document()->firstBlock(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(false);
+            memo.document()->markContentsDirty(0, memo.document()->characterCount());
+            ASSERT_EQ(kept, memo.viewport()->grab().toImage()) << step;
+        }
+    }
+}
+
 }  // namespace
 
 TEST(ColourClaims, KeywordRulesHonourWordAndCaseSwitches) {
@@ -213,4 +285,51 @@ TEST(ColourClaims, HigherPriorityWinsAndLaterRuleWinsTies) {
     tie.KeyBegEndLst = {QStringLiteral("{;}")};
     const std::vector<int> owners = claimColours(QStringLiteral("([x]{y})"), {high, low, tie});
     EXPECT_EQ(owners, (std::vector<int>{1, 0, 0, 0, 2, 2, 2, 1}));
+}
+
+namespace {
+
+// Each keyword claimed wherever it matches, by comparing every word at every position.
+std::vector<int> claimEveryWord(const QString& text, const TColorRule& r) {
+    std::vector<int> owners(size_t(text.size()), -1);
+    auto wordChar = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'@'; };
+    for (qsizetype i = 0; i < text.size(); ++i)
+        for (const QString& w : r.Keywords) {
+            if (w.isEmpty() || i + w.size() > text.size()) continue;
+            if (QStringView(text).mid(i, w.size()).compare(w, r.KeyCase ? Qt::CaseSensitive : Qt::CaseInsensitive)) continue;
+            const bool alone = (i == 0 || !wordChar(text[i - 1])) && (i + w.size() == text.size() || !wordChar(text[i + w.size()]));
+            if (!r.PartWord && !alone) continue;
+            for (qsizetype j = i; j < i + w.size(); ++j) owners[size_t(j)] = 0;
+        }
+    return owners;
+}
+
+}  // namespace
+
+// The word lookup by first characters finds what comparing every word finds, with words of one
+// character, case folding beyond ASCII (the Kelvin sign folds to k) and surrogate pairs.
+TEST(ColourClaims, KeywordLookupFindsWhatComparingEveryWordFinds) {
+    const QString alphabet = QStringLiteral("&aAkK\u212Ayßsſ;x@ 1\U0001F600\U00010428\U00010400");
+    const QStringList words{QStringLiteral("&amp;"), QStringLiteral("&AUML"), QStringLiteral("k"), QStringLiteral("ka"),
+                            QStringLiteral("ss"),    QStringLiteral("s;"),    QStringLiteral("\U0001F600x"),
+                            QStringLiteral("\U00010428a"), QStringLiteral("@k")};
+    QRandomGenerator rng{7};
+    TColourClaimer claimer;
+    for (int round = 0; round < 400; ++round) {
+        TColorRule r;
+        r.Kind = dtKeyShow;
+        for (const QString& w : words)
+            if (rng.bounded(2)) r.Keywords << w;
+        r.KeyCase = rng.bounded(2);
+        r.PartWord = rng.bounded(2);
+        QString text;
+        for (int i = 0; i < 60; ++i) {
+            const int at = rng.bounded(int(alphabet.size()));
+            text += alphabet[at];
+            if (alphabet[at].isHighSurrogate()) text += alphabet[at + 1];
+        }
+        const std::vector<int> expected = claimEveryWord(text, r);
+        ASSERT_EQ(claimColours(text, {r}), expected) << text.toStdString();
+        ASSERT_EQ(claimer.claim(text, {r}), expected) << "kept lookup, " << text.toStdString();
+    }
 }

@@ -7,7 +7,7 @@
 
 #include "platform/convert.h"
 
-TColorMemo::TColorMemo(QWidget* parent) : TMemo(parent) {}
+TColorMemo::TColorMemo(QWidget* parent) : TMemo(parent) { followEdits(); }
 
 void TColorMemo::Refresh() { viewport()->update(); }
 
@@ -16,6 +16,25 @@ void TColorMemo::Refresh() { viewport()->update(); }
 void TColorMemo::showDocument(MemoDocument* doc) {
     m_spanStart = m_spanEnd = 0;
     TMemo::showDocument(doc);
+    followEdits();
+}
+
+void TColorMemo::followEdits() {
+    connect(document(), &QTextDocument::contentsChange, this, &TColorMemo::noteEdit, Qt::UniqueConnection);
+}
+
+// Lines inserted or removed renumber the blocks after them; the range of coloured blocks follows,
+// so that a coloured block pushed out of the view is still found and cleared.
+void TColorMemo::noteEdit(int from) {
+    auto* doc = qobject_cast<MemoDocument*>(sender());
+    if (!doc) return;
+    MemoDocument::ColouredBlocks& c = doc->coloured;
+    const int grown = doc->blockCount() - c.blockCount;
+    c.blockCount += grown;
+    const int at = doc->findBlock(from).blockNumber();
+    if (grown == 0 || c.first < 0 || at < 0 || c.last < at) return;
+    c.last = qMax(at, c.last + grown);
+    if (c.first > at) c.first = qMax(at, c.first + grown);
 }
 
 void TColorMemo::paintEvent(QPaintEvent* e) {
@@ -24,17 +43,22 @@ void TColorMemo::paintEvent(QPaintEvent* e) {
 }
 
 // The visible part of each block, cut to whole visual lines: a line scrolled off at the top or
-// cut by the bottom edge is not part of the coloured text.
+// cut by the bottom edge is not part of the coloured text. Block tops add up block heights from
+// the first visible block, as the editor itself places them.
 QList<TColorMemo::Segment> TColorMemo::visibleSegments() const {
     QList<Segment> segments;
     const qreal height = viewport()->height();
     const QPointF offset = contentOffset();
     qsizetype textPos = 0;
+    qreal y = 0;
     for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
-        const QRectF r = blockBoundingGeometry(b).translated(offset);
+        QRectF r = blockBoundingRect(b);
+        r.translate(0, y);
+        y += r.height();
+        r.translate(offset);
         if (r.top() >= height) break;
         const QTextLayout* layout = b.layout();
-        Segment s{b, -1, -1, textPos};
+        Segment s{b, QString(), r, -1, -1, textPos};
         bool cut = false;
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
@@ -48,6 +72,7 @@ QList<TColorMemo::Segment> TColorMemo::visibleSegments() const {
             s.to = line.textStart() + line.textLength();
         }
         if (s.from >= 0) {
+            s.text = b.text();
             segments.append(s);
             textPos += s.to - s.from + 1;  // + the line break
         }
@@ -61,10 +86,9 @@ QList<QTextLayout::FormatRange> TColorMemo::blockFormats(const Segment& s, const
     const QTextCursor cursor = textCursor();
     const int selFrom = cursor.selectionStart() - s.block.position();
     const int selTo = cursor.selectionEnd() - s.block.position();
-    const QString text = s.block.text();
     QList<QTextLayout::FormatRange> ranges;
     auto ownerAt = [&](int i) {
-        if (text[i] == QLatin1Char('\t') || (i >= selFrom && i < selTo)) return -1;
+        if (s.text[i] == QLatin1Char('\t') || (i >= selFrom && i < selTo)) return -1;
         return claims[size_t(s.textPos + i - s.from)];
     };
     for (int i = s.from; i < s.to;) {
@@ -77,10 +101,12 @@ QList<QTextLayout::FormatRange> TColorMemo::blockFormats(const Segment& s, const
     return ranges;
 }
 
-// New formats drop the block's line layout; the document layout redoes it at once, quietly,
-// since only colours changed and nothing moves.
+// New formats drop the block's line layout; the document layout redoes it quietly, since only
+// colours changed and nothing moves. A coloured block keeps its shaped glyphs between paints:
+// drawing it does not shape it again, which colours split into many pieces would make dear.
 bool TColorMemo::setBlockFormats(const QTextBlock& block, const QList<QTextLayout::FormatRange>& formats) {
     QTextLayout* layout = block.layout();
+    layout->setCacheEnabled(!formats.isEmpty());
     if (layout->formats() == formats) return false;
     layout->setFormats(formats);
     const QSignalBlocker quiet(document()->documentLayout());
@@ -97,11 +123,21 @@ void TColorMemo::clearFormatsOutside(int firstBlock, int lastBlock) {
     }
 }
 
+QString TColorMemo::colouredText(const QList<Segment>& segments) {
+    qsizetype size = 0;
+    for (const Segment& s : segments) size += s.to - s.from + 1;
+    QString text;
+    text.reserve(size);
+    for (const Segment& s : segments) {
+        text += QStringView(s.text).mid(s.from, s.to - s.from);
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
 void TColorMemo::applyColours(const QRect& exposed) {
     const QList<Segment> segments = visibleSegments();
-    QString text;
-    for (const Segment& s : segments) text += s.block.text().mid(s.from, s.to - s.from) + QLatin1Char('\n');
-    const std::vector<int> claims = claimColours(text, ColorRules);
+    const std::vector<int> claims = m_claimer.claim(colouredText(segments), ColorRules);
     QList<QTextCharFormat> formats;
     for (const TColorRule& r : ColorRules) {
         QTextCharFormat f;
@@ -114,10 +150,10 @@ void TColorMemo::applyColours(const QRect& exposed) {
     QRect missed;
     for (const Segment& s : segments) {
         if (!setBlockFormats(s.block, blockFormats(s, claims, formats))) continue;
-        const QRect r = blockBoundingGeometry(s.block).translated(contentOffset()).toAlignedRect();
+        const QRect r = s.rect.toAlignedRect();
         if (!exposed.contains(r)) missed |= r;
     }
-    memoDocument()->coloured = {first, last};
+    memoDocument()->coloured = {first, last, document()->blockCount()};
     m_spanStart = segments.isEmpty() ? 0 : segments.first().block.position() + segments.first().from;
     m_spanEnd = segments.isEmpty() ? 0 : segments.last().block.position() + segments.last().to;
     if (!missed.isNull()) viewport()->update(missed);

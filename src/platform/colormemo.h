@@ -30,11 +30,16 @@ protected:
 private:
     struct Segment {
         QTextBlock block;
+        QString text;  // the block's
+        QRectF rect;   // the block's, in the viewport
         int from = 0;  // in the block
         int to = 0;
         qsizetype textPos = 0;  // where it starts in the coloured text
     };
+    void followEdits();
+    void noteEdit(int from);
     QList<Segment> visibleSegments() const;
+    static QString colouredText(const QList<Segment>& segments);
     QList<QTextLayout::FormatRange> blockFormats(const Segment& s, const std::vector<int>& claims,
                                                  const QList<QTextCharFormat>& formats) const;
     bool setBlockFormats(const QTextBlock& block, const QList<QTextLayout::FormatRange>& formats);
@@ -43,4 +48,5 @@ private:
 
     int m_spanStart = 0;  // the document range coloured at the last paint
     int m_spanEnd = 0;
+    TColourClaimer m_claimer;
 };

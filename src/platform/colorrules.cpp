@@ -1,6 +1,7 @@
 #include "platform/colorrules.h"
 
 #include <QHash>
+#include <array>
 
 namespace {
 
@@ -51,35 +52,93 @@ bool standsAlone(QStringView text, qsizetype at, qsizetype length) {
     return after >= text.size() || !isWordChar(text[after]);
 }
 
-// Keywords are looked up by their first character, so the text is scanned once.
-void claimKeywords(QStringView text, const TColorRule& r, int rule, Claims& claims) {
-    const Qt::CaseSensitivity cs = r.KeyCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    auto fold = [&](QChar c) { return r.KeyCase ? c : c.toCaseFolded(); };
-    QHash<QChar, QList<int>> byFirst;
-    for (int k = 0; k < r.Keywords.size(); ++k)
-        if (!r.Keywords[k].isEmpty()) byFirst[fold(r.Keywords[k][0])].append(k);
-    if (byFirst.isEmpty()) return;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto it = byFirst.constFind(fold(text[i]));
-        if (it == byFirst.constEnd()) continue;
-        for (int k : *it) {
-            const QString& word = r.Keywords[k];
-            if (i + word.size() > text.size()) continue;
-            if (text.mid(i, word.size()).compare(word, cs) != 0) continue;
-            if (!r.PartWord && !standsAlone(text, i, word.size())) continue;
-            claims.claim(i, word.size(), rule, r.ZOrder);
-        }
-    }
+// A character as keywords compare it: case-folded unless case counts.
+char16_t folded(QChar c, bool keyCase) {
+    const char16_t u = c.unicode();
+    if (keyCase) return u;
+    if (u < 128) return u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
+    return c.toCaseFolded().unicode();
+}
+
+void claimWord(QStringView text, qsizetype i, const TColorRule& r, int k, int rule, Claims& claims) {
+    const QString& word = r.Keywords[k];
+    if (i + word.size() > text.size()) return;
+    if (text.mid(i, word.size()).compare(word, r.KeyCase ? Qt::CaseSensitive : Qt::CaseInsensitive) != 0) return;
+    if (!r.PartWord && !standsAlone(text, i, word.size())) return;
+    claims.claim(i, word.size(), rule, r.ZOrder);
 }
 
 }  // namespace
 
-std::vector<int> claimColours(QStringView text, const TColorRules& rules) {
+// A rule's keywords by their first two characters, so that the text is scanned once and each
+// position tries only the words that can match there. A word shorter than two characters, or
+// starting with a surrogate, is tried wherever its first character matches.
+struct TColourClaimer::KeywordIndex {
+    struct Bucket {
+        QList<int> any;
+        QHash<char16_t, QList<int>> bySecond;
+    };
+    QStringList words;  // the rule's list, shared, so that an unchanged list compares at once
+    bool keyCase = false;
+    std::array<int, 128> ascii;  // bucket of a first character below 128, or -1
+    QHash<char16_t, int> other;
+    std::vector<Bucket> buckets;
+
+    KeywordIndex(const QStringList& list, bool caseCounts) : words(list), keyCase(caseCounts) {
+        ascii.fill(-1);
+        for (int k = 0; k < words.size(); ++k)
+            if (!words[k].isEmpty()) add(k);
+    }
+    void add(int k) {
+        const QString& w = words[k];
+        const char16_t first = folded(w[0], keyCase);
+        if (first >= 128 && !other.contains(first)) other.insert(first, -1);
+        int& b = first < 128 ? ascii[first] : other[first];
+        if (b < 0) {
+            b = int(buckets.size());
+            buckets.emplace_back();
+        }
+        if (w.size() < 2 || w[0].isSurrogate() || w[1].isSurrogate()) buckets[size_t(b)].any.append(k);
+        else buckets[size_t(b)].bySecond[folded(w[1], keyCase)].append(k);
+    }
+    const Bucket* bucketAt(QStringView text, qsizetype i) const {
+        const char16_t c = folded(text[i], keyCase);
+        const int b = c < 128 ? ascii[c] : other.value(c, -1);
+        return b < 0 ? nullptr : &buckets[size_t(b)];
+    }
+    void claim(QStringView text, const TColorRule& r, int rule, Claims& claims) const {
+        if (buckets.empty()) return;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const Bucket* bucket = bucketAt(text, i);
+            if (!bucket) continue;
+            for (int k : bucket->any) claimWord(text, i, r, k, rule, claims);
+            if (i + 1 >= text.size()) continue;
+            const auto it = bucket->bySecond.constFind(folded(text[i + 1], keyCase));
+            if (it == bucket->bySecond.constEnd()) continue;
+            for (int k : *it) claimWord(text, i, r, k, rule, claims);
+        }
+    }
+};
+
+std::vector<int> claimColours(QStringView text, const TColorRules& rules) { return TColourClaimer().claim(text, rules); }
+
+TColourClaimer::TColourClaimer() = default;
+TColourClaimer::~TColourClaimer() = default;
+
+const TColourClaimer::KeywordIndex& TColourClaimer::indexFor(int rule, const TColorRule& r) {
+    if (m_indexes.size() <= size_t(rule)) m_indexes.resize(size_t(rule) + 1);
+    std::unique_ptr<KeywordIndex>& index = m_indexes[size_t(rule)];
+    if (!index || index->keyCase != r.KeyCase || index->words != r.Keywords)
+        index = std::make_unique<KeywordIndex>(r.Keywords, r.KeyCase);
+    return *index;
+}
+
+std::vector<int> TColourClaimer::claim(QStringView text, const TColorRules& rules) {
     Claims claims(text.size());
     for (int i = 0; i < rules.size(); ++i) {
         const TColorRule& r = rules[i];
         if (r.Kind == dtKeyShow) {
-            claimKeywords(text, r, i, claims);
+            indexFor(i, r).claim(text, r, i, claims);
             continue;
         }
         for (const QString& pair : r.KeyBegEndLst) claimDelimited(text, pair, i, r.ZOrder, claims);

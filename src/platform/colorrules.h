@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <memory>
 #include <vector>
 
 enum TColorRuleKind { dtBeginEnd, dtKeyShow };
@@ -25,3 +26,19 @@ using TColorRules = QList<TColorRule>;
 // Each key claims its characters with its rule's priority; the highest claim wins and, among
 // equal ones, the later claim.
 std::vector<int> claimColours(QStringView text, const TColorRules& rules);
+
+// claimColours for a view that colours again and again: the keyword rules' word lookup is kept
+// between calls and built again only when a rule's words or case switch change.
+class TColourClaimer {
+public:
+    TColourClaimer();
+    ~TColourClaimer();
+    TColourClaimer(const TColourClaimer&) = delete;
+    TColourClaimer& operator=(const TColourClaimer&) = delete;
+    std::vector<int> claim(QStringView text, const TColorRules& rules);
+
+private:
+    struct KeywordIndex;
+    const KeywordIndex& indexFor(int rule, const TColorRule& r);
+    std::vector<std::unique_ptr<KeywordIndex>> m_indexes;  // by rule
+};

@@ -69,6 +69,7 @@ public:
     struct ColouredBlocks {
         int first = -1;
         int last = -1;
+        int blockCount = 0;  // the document's, as the range last followed it
     };
     ColouredBlocks coloured;
 
