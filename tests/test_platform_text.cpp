@@ -198,6 +198,27 @@ TEST(TabSet, ChangeComesBeforeTheSwitchAndClickAfter) {
     EXPECT_EQ(tabs.count(), 2);
 }
 
+// With many tabs the tab set paints only those in sight: it looks as the plain tab bar does,
+// wherever the current tab stands.
+TEST(TabSet, ManyTabsPaintAsThePlainTabBar) {
+    TTabSet tabs;
+    QTabBar plain;
+    for (QTabBar* bar : {static_cast<QTabBar*>(&tabs), &plain}) {
+        bar->setExpanding(false);
+        bar->setUsesScrollButtons(true);
+        bar->setDrawBase(false);
+        bar->setFocusPolicy(Qt::NoFocus);
+        for (int i = 0; i < 100; ++i) bar->addTab(QString("c:/sivut/sivu%1.htm").arg(i));
+        bar->resize(500, bar->sizeHint().height());
+        bar->show();
+    }
+    for (int current : {0, 1, 37, 62, 98, 99, 5}) {
+        tabs.setTabIndex(current);
+        plain.setCurrentIndex(current);
+        EXPECT_EQ(tabs.grab().toImage(), plain.grab().toImage()) << current;
+    }
+}
+
 TEST(ErrorReport, ShowsTheMessageWithAFullStopUnderTheApplicationTitle) {
     ScriptedPrompts prompts;
     prompts.message("Cannot open file \"x\".", appTitle(), mbOk, Answer::Ok);

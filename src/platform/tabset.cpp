@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionTab>
 
 #include "platform/controls.h"
 
@@ -55,3 +56,24 @@ void TTabSet::mousePressEvent(QMouseEvent* e) {
 void TTabSet::wheelEvent(QWheelEvent* e) { e->ignore(); }
 
 void TTabSet::keyPressEvent(QKeyEvent* e) { e->ignore(); }
+
+void TTabSet::paintEvent(QPaintEvent* e) {
+    m_painting = true;
+    QTabBar::paintEvent(e);
+    m_painting = false;
+}
+
+// Qt's painting asks every tab for its style option, and each option measures its caption; with
+// 100 pages most tabs lie out of sight, and for those painting reads nothing but the place. The
+// last tab and the one at the left edge may mark the bar's cut ends and keep their whole option.
+void TTabSet::initStyleOption(QStyleOptionTab* option, int index) const {
+    if (m_painting && isLeftToRight() && index != currentIndex() && index != count() - 1) {
+        const QRect r = tabRect(index);
+        if (r.right() < -1 || r.left() > width()) {
+            option->rect = r;
+            option->state = QStyle::State_Enabled;
+            return;
+        }
+    }
+    QTabBar::initStyleOption(option, index);
+}

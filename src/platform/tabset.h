@@ -25,7 +25,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void initStyleOption(QStyleOptionTab* option, int index) const override;
 
 private:
     bool m_switching = false;
+    bool m_painting = false;
 };
