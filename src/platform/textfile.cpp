@@ -124,6 +124,18 @@ int narrowPlain16(const char16_t* in, char* out) {
     const __m128i lineEnd = _mm_or_si128(bytesEqual(v, '\r'), bytesEqual(v, '\n'));
     return leadingPlain(_mm_or_si128(beyondLatin1, _mm_or_si128(lineEnd, c1Bytes(v))));
 }
+
+// Eight characters copied; how many lead before the first CR (or any line break, with breaks).
+int copyPlain8(const char16_t* in, char16_t* out, bool breaks) {
+    const __m128i v = load16(in);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+    __m128i special = _mm_cmpeq_epi16(v, _mm_set1_epi16('\r'));
+    if (breaks)
+        special = _mm_or_si128(special, _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('\n')),
+                                                     _mm_cmpeq_epi16(v, _mm_set1_epi16(short(0x2029)))));
+    const int mask = _mm_movemask_epi8(special);
+    return mask ? std::countr_zero(unsigned(mask)) / 2 : 8;
+}
 #endif
 
 QString ansiAsLf(const QByteArray& bytes) {
@@ -148,6 +160,22 @@ QString ansiAsLf(const QByteArray& bytes) {
     return out;
 }
 
+char16_t* utf16AsLf(const char16_t* from, const char16_t* to, char16_t* o, bool& afterCr) {
+    auto same = [](char16_t c) { return c; };
+#ifdef __SSE2__
+    while (to - from >= 8) {
+        const int plain = afterCr ? 0 : copyPlain8(from, o, false);
+        from += plain;
+        o += plain;
+        if (plain < 8) {
+            o = copyAsLf(from, from + 1, o, afterCr, same);
+            ++from;
+        }
+    }
+#endif
+    return copyAsLf(from, to, o, afterCr, same);
+}
+
 // False for anything but valid UTF-8, found at the first fault. A sequence cut off at the end is a
 // fault too: the decoder would keep it waiting for more and so drop its bytes.
 bool utf8AsLf(const QByteArray& bytes, QString& text) {
@@ -160,7 +188,7 @@ bool utf8AsLf(const QByteArray& bytes, QString& text) {
         const QByteArrayView in = QByteArrayView(bytes).sliced(at, qMin(kChunk, bytes.size() - at));
         const QChar* end = utf8.appendToBuffer(reinterpret_cast<QChar*>(piece.data()), in);
         if (utf8.hasError()) return false;
-        o = copyAsLf(piece.data(), reinterpret_cast<const char16_t*>(end), o, afterCr, [](char16_t c) { return c; });
+        o = utf16AsLf(piece.data(), reinterpret_cast<const char16_t*>(end), o, afterCr);
     }
     QChar probe[4];
     utf8.appendToBuffer(probe, QByteArrayView("a", 1));
@@ -214,6 +242,28 @@ QByteArray rawAsAnsi(const QString& raw) {
     return out;
 }
 
+char16_t* breakAsCrLf(char16_t c, char16_t* b) {
+    if (isBreak(c)) {
+        *b++ = u'\r';
+        c = u'\n';
+    }
+    *b++ = c;
+    return b;
+}
+
+char16_t* rawAsCrLf(const char16_t* from, const char16_t* to, char16_t* b) {
+#ifdef __SSE2__
+    while (to - from >= 8) {
+        const int plain = copyPlain8(from, b, true);
+        from += plain;
+        b += plain;
+        if (plain < 8) b = breakAsCrLf(*from++, b);
+    }
+#endif
+    for (; from != to; ++from) b = breakAsCrLf(*from, b);
+    return b;
+}
+
 // A piece at a time through a CR LF buffer; a surrogate pair is never cut, so each piece encodes
 // as it would within the whole text.
 QByteArray rawAsUtf8(const QString& raw, bool bom) {
@@ -224,15 +274,8 @@ QByteArray rawAsUtf8(const QString& raw, bool bom) {
     for (qsizetype at = 0, n = raw.size(); at < n;) {
         qsizetype end = qMin(at + kChunk, n);
         if (end < n && raw.at(end - 1).isHighSurrogate()) --end;
-        char16_t* b = buffer.data();
-        for (const QChar c : QStringView(raw).sliced(at, end - at)) {
-            if (isBreak(c.unicode())) {
-                *b++ = u'\r';
-                *b++ = u'\n';
-            } else {
-                *b++ = c.unicode();
-            }
-        }
+        const auto* c = reinterpret_cast<const char16_t*>(raw.constData());
+        const char16_t* b = rawAsCrLf(c + at, c + end, buffer.data());
         out += QStringView(buffer.data(), b - buffer.data()).toUtf8();
         at = end;
     }
