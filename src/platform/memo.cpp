@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "platform/ansi.h"
 #include "platform/textfile.h"
@@ -63,8 +64,16 @@ MemoDocument::MemoDocument(QObject* parent) : QTextDocument(parent), m_revision(
             [this](int from, int removed, int added) { noteChange(from, removed, added); });
 }
 
+MemoDocument::~MemoDocument() { dropLineJob(); }
+
+void MemoDocument::dropLineJob() {
+    if (lineJob) lineJob->cancel();
+    lineJob.reset();
+}
+
 void MemoDocument::noteChange(int from, int removed, int added) {
     m_revision = nextRevision();
+    if (lineJob) changedSince = qMin(changedSince, from);
     if (exact.dirtyFrom > exact.dirtyTo) {
         exact.dirtyFrom = from;
         exact.dirtyTo = from + added;
@@ -95,6 +104,27 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
         m_userScroll = false;
         emit userScrolled();
     });
+    m_lineCountTimer = new QTimer(this);
+    m_lineCountTimer->setSingleShot(true);
+    m_lineCountTimer->setInterval(50);  // a window being dragged wider is not counted at every step
+    connect(m_lineCountTimer, &QTimer::timeout, this, &TMemo::startLineCount);
+    m_lineWatcher = new QFutureWatcher<void>(this);
+    connect(m_lineWatcher, &QFutureWatcherBase::finished, this, [this] {
+        const MemoDocument* doc = memoDocument();
+        if (!doc->lineJob || !doc->lineJob->isFinished()) return;
+        applyLineCount();
+        scheduleLineCount();  // what changed while it counted
+    });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        const MemoDocument::ExactLines& x = memoDocument()->exact;
+        if (x.dirtyTo - x.dirtyFrom >= m_backgroundFrom) scheduleLineCount();
+    });
+}
+
+// Nothing may count for a memo being taken apart.
+TMemo::~TMemo() {
+    disconnect(this, &QPlainTextEdit::textChanged, this, nullptr);
+    memoDocument()->dropLineJob();
 }
 
 MemoDocument* TMemo::newDocument() {
@@ -125,6 +155,7 @@ void TMemo::layOutAgain(MemoDocument* doc, int width) {
 void TMemo::showDocument(MemoDocument* doc) {
     if (!doc) doc = m_ownDocument;
     if (doc == document()) return;
+    memoDocument()->dropLineJob();
     if (doc->defaultFont() != font()) doc->setDefaultFont(font());
     doc->clearUndoRedoStacks();
     fitLayoutWidth(doc);
@@ -133,6 +164,7 @@ void TMemo::showDocument(MemoDocument* doc) {
     setTextCursor(QTextCursor(doc));
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    scheduleLineCount();
 }
 
 // The width the layout gives its lines, read back from the first block.
@@ -157,7 +189,13 @@ void TMemo::resizeEvent(QResizeEvent* e) {
     fitLayoutWidth(memoDocument());
     QPlainTextEdit::resizeEvent(e);
     if (e->oldSize().width() == e->size().width()) return;
-    memoDocument()->exact.width = -1;
+    memoDocument()->exact.setting.width = -1;
+    m_lineCountTimer->start();
+}
+
+void TMemo::changeEvent(QEvent* e) {
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange) scheduleLineCount();
 }
 
 namespace {
@@ -222,30 +260,39 @@ bool TMemo::mayWrap(const QTextBlock& block, qreal width) const {
     return false;
 }
 
+// The line width, font and options the layout breaks lines with; the width as the layout gave it
+// to the first block.
+WrapSetting TMemo::wrapSetting() const {
+    const QTextBlock first = document()->firstBlock();
+    document()->documentLayout()->blockBoundingRect(first);
+    const QTextLine line = first.layout()->lineAt(0);
+    return {line.isValid() ? line.width() : 0, document()->defaultFont(), document()->defaultTextOption()};
+}
+
+// Counts known for another setting are known no more.
+void TMemo::prepareExactLines(const WrapSetting& s) const {
+    if (s.font != m_advanceFont || tabStopDistance() != m_advanceTab) {
+        m_advanceFont = s.font;
+        m_advanceTab = tabStopDistance();
+        measureCharacters(s.font);
+    }
+    MemoDocument::ExactLines& x = memoDocument()->exact;
+    if (x.setting == s) return;
+    x.setting = s;
+    x.dirtyFrom = 0;
+    x.dirtyTo = document()->characterCount() - 1;  // the last position
+}
+
 // Lays out the blocks that may wrap, from the first whose count is not known exact up to target.
 void TMemo::ensureExactLineCounts(const QTextBlock& targetBlock) const {
     if (lineWrapMode() == NoWrap) return;
     const int target = targetBlock.position();
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    // The width a line may take, as the layout gave it to the first block.
-    const QTextBlock first = document()->firstBlock();
-    layout->blockBoundingRect(first);
-    const QTextLine firstLine = first.layout()->lineAt(0);
-    const qreal width = firstLine.isValid() ? firstLine.width() : 0;
-    const QFont font = document()->defaultFont();
+    const WrapSetting setting = wrapSetting();
+    prepareExactLines(setting);
     MemoDocument::ExactLines& x = memoDocument()->exact;
-    if (font != m_advanceFont || tabStopDistance() != m_advanceTab) {
-        m_advanceFont = font;
-        m_advanceTab = tabStopDistance();
-        measureCharacters(font);
-    }
-    if (width != x.width || font != x.font || tabStopDistance() != x.tab) {
-        x.width = width;
-        x.font = font;
-        x.tab = tabStopDistance();
-        x.dirtyFrom = 0;
-        x.dirtyTo = document()->characterCount();
-    }
+    if (x.dirtyFrom > x.dirtyTo || x.dirtyFrom >= target) return;
+    finishLineCount();
     if (x.dirtyFrom > x.dirtyTo || x.dirtyFrom >= target) return;
     // Only the blocks before the target count; the rest stays for a later query. A block that
     // cannot wrap is not touched at all: asking for its layout would make one.
@@ -255,12 +302,114 @@ void TMemo::ensureExactLineCounts(const QTextBlock& targetBlock) const {
         const QSignalBlocker quiet(layout);
         QTextBlock b = document()->findBlock(x.dirtyFrom);
         for (; b.isValid() && b.position() < target; b = b.next()) {
-            if (mayWrap(b, width) && b.layout()->lineCount() == 0) layout->blockBoundingRect(b);  // lays it out
+            if (mayWrap(b, setting.width) && b.layout()->lineCount() == 0) layout->blockBoundingRect(b);  // lays it out
             if (b.position() + b.length() > x.dirtyTo) break;
         }
     }
     x.dirtyFrom = target;
     if (document()->lineCount() != lines) emit layout->documentSizeChanged(layout->documentSize());
+    if (x.dirtyTo - x.dirtyFrom >= m_backgroundFrom) scheduleLineCount();
+}
+
+// ---- Wrapped lines counted in the background
+
+void TMemo::scheduleLineCount() const {
+    if (!m_lineCountTimer->isActive()) m_lineCountTimer->start();
+}
+
+namespace {
+// The text a block's layout holds.
+QString layoutText(const QTextBlock& b, const QTextOption& option) {
+    QString t = b.text();
+    const bool last = !b.next().isValid();
+    if (last && option.flags() & QTextOption::ShowDocumentTerminator) t += QChar(0xA7);
+    else if (option.flags() & QTextOption::ShowLineAndParagraphSeparators) t += last ? QChar(0x20) : QChar(0xB6);
+    return t;
+}
+}  // namespace
+
+void TMemo::startLineCount() {
+    m_lineCountTimer->stop();
+    if (lineWrapMode() == NoWrap) return;
+    MemoDocument* doc = memoDocument();
+    const WrapSetting setting = wrapSetting();
+    prepareExactLines(setting);
+    if (doc->lineJob && doc->lineJob->setting() == setting) return;  // when it ends, the rest follows
+    doc->dropLineJob();
+    const MemoDocument::ExactLines& x = doc->exact;
+    if (x.dirtyFrom > x.dirtyTo || x.dirtyTo - x.dirtyFrom < m_backgroundFrom) return;
+    std::vector<LineCountJob::Block> blocks;
+    QTextBlock b = doc->findBlock(x.dirtyFrom);
+    const int from = b.position();
+    int number = b.blockNumber(), pos = from;
+    for (; b.isValid(); b = b.next(), ++number) {
+        const int length = b.length();
+        if (mayWrap(b, setting.width)) blocks.push_back({number, pos, length, layoutText(b, setting.option)});
+        pos += length;
+        if (pos > x.dirtyTo) break;
+    }
+    const QPaintDevice* device = doc->documentLayout()->paintDevice();
+    const QFont font = device ? QFont(setting.font, device) : setting.font;
+    doc->changedSince = INT_MAX;
+    doc->lineJob = LineCountJob::start(setting, font, std::move(blocks), from, pos);
+    m_lineWatcher->setFuture(doc->lineJob->future());
+}
+
+// A query that needs the counts waits for the running job, which is quicker than laying out here.
+void TMemo::finishLineCount() const {
+    MemoDocument* doc = memoDocument();
+    if (!doc->lineJob) return;
+    if (!(doc->lineJob->setting() == doc->exact.setting)) {
+        doc->dropLineJob();
+        return;
+    }
+    doc->lineJob->wait();
+    applyLineCount();
+}
+
+// The blocks in view. They and the coloured ones may carry colours, which the layout shapes
+// with, so their counts are the layout's own.
+std::pair<int, int> TMemo::visibleBlocks() const {
+    QTextBlock b = firstVisibleBlock();
+    if (!b.isValid()) return {-1, -1};
+    const int top = b.blockNumber();
+    int bottom = top;
+    const QPointF offset = contentOffset();
+    for (int n = top; b.isValid(); b = b.next(), ++n) {
+        if (blockBoundingGeometry(b).translated(offset).top() > viewport()->height()) break;
+        bottom = n;
+    }
+    return {top, bottom};
+}
+
+// Sets the counted blocks' line counts, up to the first block changed since they were taken.
+void TMemo::applyLineCount() const {
+    MemoDocument* doc = memoDocument();
+    const std::shared_ptr<LineCountJob> job = std::move(doc->lineJob);
+    doc->lineJob.reset();
+    prepareExactLines(wrapSetting());
+    MemoDocument::ExactLines& x = doc->exact;
+    if (!job || !(job->setting() == x.setting)) return;
+    int until = job->end();
+    if (doc->changedSince < until) until = doc->findBlock(doc->changedSince).position();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const int lines = doc->lineCount();
+    {
+        const QSignalBlocker quiet(layout);
+        const auto [top, bottom] = visibleBlocks();
+        const MemoDocument::ColouredBlocks& c = doc->coloured;
+        for (const LineCountJob::Block& b : job->blocks()) {
+            if (b.position + b.length > until) break;
+            QTextBlock block = doc->findBlockByNumber(b.number);
+            if ((b.number >= top && b.number <= bottom) || (b.number >= c.first && b.number <= c.last))
+                layout->blockBoundingRect(block);  // lays it out unless it is
+            else
+                block.setLineCount(b.lines);
+        }
+    }
+    x.dirtyFrom = qMax(x.dirtyFrom, until);
+    x.dirtyTo = qMin(x.dirtyTo, doc->characterCount() - 1);  // no position beyond the last
+    if (doc->lineCount() != lines) emit layout->documentSizeChanged(layout->documentSize());
 }
 
 const QTextBlock& TMemo::laidOut(const QTextBlock& block) const {

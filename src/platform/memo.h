@@ -1,8 +1,15 @@
 #pragma once
+#include <QFutureWatcher>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTextBlock>
 #include <array>
-#include <QStringList>
+#include <climits>
+#include <memory>
+
+#include "platform/linecount.h"
+
+class QTimer;
 
 // The text API of the platform's memos. Positions count a line break as two characters
 // (CR LF); text comes and goes with CR LF line ends. Values out of range are clamped, and a
@@ -52,6 +59,7 @@ class MemoDocument : public QTextDocument {
     Q_OBJECT
 public:
     explicit MemoDocument(QObject* parent = nullptr);
+    ~MemoDocument() override;
     quint64 textRevision() const { return m_revision; }
     QString crlfText() const;  // line breaks as CR LF
 
@@ -59,9 +67,7 @@ public:
     struct ExactLines {
         int dirtyFrom = 0;  // Qt positions still to check, or dirtyFrom > dirtyTo
         int dirtyTo = -1;
-        qreal width = -1;
-        QFont font;
-        qreal tab = -1;
+        WrapSetting setting;  // that the known counts hold for
     };
     ExactLines exact;
 
@@ -73,6 +79,13 @@ public:
     };
     ColouredBlocks coloured;
 
+    // The wrapped lines of the text to check, counted in the background, and the first position
+    // changed since its blocks were taken.
+    std::shared_ptr<LineCountJob> lineJob;
+    int changedSince = INT_MAX;
+    bool countingLines() const { return bool(lineJob); }
+    void dropLineJob();
+
 private:
     void noteChange(int from, int removed, int added);
     quint64 m_revision = 0;
@@ -83,6 +96,7 @@ class TMemo : public QPlainTextEdit, public MemoText {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
+    ~TMemo() override;
 
     QString text() const override;
     void setText(const QString& text) override;
@@ -119,6 +133,13 @@ public:
     // no undo. The document shown before keeps its text and its layout.
     virtual void showDocument(MemoDocument* doc);
 
+    // When the text whose wrapped lines are not yet known exact is at least this long (Qt
+    // characters), they are counted in the background as soon as the event loop is idle;
+    // shorter texts are counted when a line number is asked for.
+    void setBackgroundCountFrom(int chars) { m_backgroundFrom = chars; }
+    // Takes the blocks to count and starts counting now rather than at the next idle moment.
+    void startLineCount();
+
 signals:
     // The user scrolled through the vertical scroll bar (or the wheel); programmatic scrolling stays silent.
     void userScrolled();
@@ -128,6 +149,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void layOutAgain(MemoDocument* doc, int width);
@@ -139,6 +161,12 @@ private:
     // the blocks that may wrap, so that line numbers are exact and cost O(log n) per query.
     // Exact line counts for the blocks before target.
     void ensureExactLineCounts(const QTextBlock& target) const;
+    WrapSetting wrapSetting() const;
+    void prepareExactLines(const WrapSetting& setting) const;
+    void scheduleLineCount() const;
+    void finishLineCount() const;
+    void applyLineCount() const;
+    std::pair<int, int> visibleBlocks() const;
 
     const QTextBlock& laidOut(const QTextBlock& block) const;
     QTextBlock blockOfVisualLine(int line) const;
@@ -154,6 +182,10 @@ private:
     mutable qreal m_otherAdvance = 0;
     mutable qreal m_widestAdvance = 0;
     bool m_userScroll = false;
+
+    int m_backgroundFrom = 256 * 1024;
+    QTimer* m_lineCountTimer = nullptr;
+    QFutureWatcher<void>* m_lineWatcher = nullptr;
 };
 
 // A string-backed memo with the same API, for the hidden twin that is never shown or edited.
