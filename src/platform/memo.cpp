@@ -236,28 +236,21 @@ void TMemo::measureCharacters(const QFont& font) const {
     bold.setBold(true);
     const QFontMetricsF regular(font), heavy(bold);
     auto advance = [&](QChar c) { return qMax(regular.horizontalAdvance(c), heavy.horizontalAdvance(c)); };
-    for (int c = 0; c < 256; ++c) m_advance[c] = advance(QChar(c));
+    for (int c = 0; c < 256; ++c) m_widths.advance[c] = advance(QChar(c));
     // The rest of the ANSI code page lies above U+00FF (the euro sign, quotes, dashes ...).
     QByteArray high;
     for (int b = 0x80; b < 0xA0; ++b) high += char(b);
-    m_otherAdvance = 0;
-    for (QChar c : ansi::decode(high)) m_otherAdvance = qMax(m_otherAdvance, advance(c));
-    m_advance['\t'] = qMax(m_advance['\t'], qreal(tabStopDistance()));
-    m_widestAdvance = m_otherAdvance;
-    for (qreal a : m_advance) m_widestAdvance = qMax(m_widestAdvance, a);
+    m_widths.other = 0;
+    for (QChar c : ansi::decode(high)) m_widths.other = qMax(m_widths.other, advance(c));
+    m_widths.advance['\t'] = qMax(m_widths.advance['\t'], qreal(tabStopDistance()));
+    m_widths.widest = m_widths.other;
+    for (qreal a : m_widths.advance) m_widths.widest = qMax(m_widths.widest, a);
 }
 
 // Whether the block could be wider than a line: the widest each of its characters can be, summed.
 bool TMemo::mayWrap(const QTextBlock& block, qreal width) const {
-    if (width <= 0) return true;
-    if ((block.length() - 1) * m_widestAdvance < width - 1) return false;  // no need to read it
-    const QString t = block.text();
-    qreal sum = 0;
-    for (QChar c : t) {
-        sum += c.unicode() < 256 ? m_advance[c.unicode()] : m_otherAdvance;
-        if (sum >= width - 1) return true;
-    }
-    return false;
+    if (!m_widths.mayBeWider(block.length() - 1, width)) return false;  // no need to read it
+    return m_widths.mayWrap(block.text(), width);
 }
 
 // The line width, font and options the layout breaks lines with; the width as the layout gave it
@@ -317,16 +310,6 @@ void TMemo::scheduleLineCount() const {
     if (!m_lineCountTimer->isActive()) m_lineCountTimer->start();
 }
 
-namespace {
-// The text a block's layout holds.
-QString layoutText(const QTextBlock& b, const QTextOption& option) {
-    QString t = b.text();
-    const bool last = !b.next().isValid();
-    if (last && option.flags() & QTextOption::ShowDocumentTerminator) t += QChar(0xA7);
-    else if (option.flags() & QTextOption::ShowLineAndParagraphSeparators) t += last ? QChar(0x20) : QChar(0xB6);
-    return t;
-}
-}  // namespace
 
 void TMemo::startLineCount() {
     m_lineCountTimer->stop();
@@ -338,20 +321,22 @@ void TMemo::startLineCount() {
     doc->dropLineJob();
     const MemoDocument::ExactLines& x = doc->exact;
     if (x.dirtyFrom > x.dirtyTo || x.dirtyTo - x.dirtyFrom < m_backgroundFrom) return;
-    std::vector<LineCountJob::Block> blocks;
+    // Only the lengths here; which blocks really may wrap the job reads from the raw text.
+    LineCountJob::Source source{doc->toRawText(), m_widths, {}, 0, 0};
     QTextBlock b = doc->findBlock(x.dirtyFrom);
-    const int from = b.position();
-    int number = b.blockNumber(), pos = from;
+    source.from = b.position();
+    int number = b.blockNumber(), pos = source.from;
     for (; b.isValid(); b = b.next(), ++number) {
         const int length = b.length();
-        if (mayWrap(b, setting.width)) blocks.push_back({number, pos, length, layoutText(b, setting.option)});
+        if (m_widths.mayBeWider(length - 1, setting.width)) source.blocks.push_back({number, pos, length});
         pos += length;
         if (pos > x.dirtyTo) break;
     }
+    source.end = pos;
     const QPaintDevice* device = doc->documentLayout()->paintDevice();
     const QFont font = device ? QFont(setting.font, device) : setting.font;
     doc->changedSince = INT_MAX;
-    doc->lineJob = LineCountJob::start(setting, font, std::move(blocks), from, pos);
+    doc->lineJob = LineCountJob::start(setting, font, std::move(source));
     m_lineWatcher->setFuture(doc->lineJob->future());
 }
 
@@ -400,6 +385,7 @@ void TMemo::applyLineCount() const {
         const MemoDocument::ColouredBlocks& c = doc->coloured;
         for (const LineCountJob::Block& b : job->blocks()) {
             if (b.position + b.length > until) break;
+            if (!b.counted) continue;
             QTextBlock block = doc->findBlockByNumber(b.number);
             if ((b.number >= top && b.number <= bottom) || (b.number >= c.first && b.number <= c.last))
                 layout->blockBoundingRect(block);  // lays it out unless it is

@@ -178,9 +178,7 @@ private:
 
     mutable QFont m_advanceFont;
     mutable qreal m_advanceTab = -1;
-    mutable std::array<qreal, 256> m_advance{};  // widest advance of U+0000..U+00FF, plain or bold
-    mutable qreal m_otherAdvance = 0;
-    mutable qreal m_widestAdvance = 0;
+    mutable CharWidths m_widths;
     bool m_userScroll = false;
 
     int m_backgroundFrom = 256 * 1024;
