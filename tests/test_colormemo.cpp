@@ -309,10 +309,11 @@ std::vector<int> claimEveryWord(const QString& text, const TColorRule& r) {
 // The word lookup by first characters finds what comparing every word finds, with words of one
 // character, case folding beyond ASCII (the Kelvin sign folds to k) and surrogate pairs.
 TEST(ColourClaims, KeywordLookupFindsWhatComparingEveryWordFinds) {
-    const QString alphabet = QStringLiteral("&aAkK\u212Ayßsſ;x@ 1\U0001F600\U00010428\U00010400");
+    const QString alphabet = QStringLiteral("&aAkK\u212AyßsſäÄ;x@ 1\U0001F600\U00010428\U00010400");
     const QStringList words{QStringLiteral("&amp;"), QStringLiteral("&AUML"), QStringLiteral("k"), QStringLiteral("ka"),
                             QStringLiteral("ss"),    QStringLiteral("s;"),    QStringLiteral("\U0001F600x"),
-                            QStringLiteral("\U00010428a"), QStringLiteral("@k")};
+                            QStringLiteral("\U00010428a"), QStringLiteral("@k"),   QStringLiteral("Äk"),
+                            QStringLiteral("ß;")};
     QRandomGenerator rng{7};
     TColourClaimer claimer;
     for (int round = 0; round < 400; ++round) {

@@ -2,10 +2,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintEvent>
-#include <QSignalBlocker>
 #include <QTextLayout>
 
 #include "platform/convert.h"
+#include "platform/memodocumentlayout.h"
 
 TColorMemo::TColorMemo(QWidget* parent) : TMemo(parent) { followEdits(); }
 
@@ -58,7 +58,7 @@ QList<TColorMemo::Segment> TColorMemo::visibleSegments() const {
         r.translate(offset);
         if (r.top() >= height) break;
         const QTextLayout* layout = b.layout();
-        Segment s{b, QString(), r, -1, -1, textPos};
+        Segment s{b, b.position(), QString(), r, -1, -1, textPos};
         bool cut = false;
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
@@ -81,37 +81,64 @@ QList<TColorMemo::Segment> TColorMemo::visibleSegments() const {
     return segments;
 }
 
-QList<QTextLayout::FormatRange> TColorMemo::blockFormats(const Segment& s, const std::vector<int>& claims,
-                                                         const QList<QTextCharFormat>& formats) const {
+// Selected text and tabs keep the memo's own drawing.
+void TColorMemo::unclaimSelectionAndTabs(const QList<Segment>& segments, std::vector<int>& claims) const {
+    for (qsizetype t = m_text.indexOf(QLatin1Char('\t')); t >= 0; t = m_text.indexOf(QLatin1Char('\t'), t + 1))
+        claims[size_t(t)] = -1;
     const QTextCursor cursor = textCursor();
-    const int selFrom = cursor.selectionStart() - s.block.position();
-    const int selTo = cursor.selectionEnd() - s.block.position();
-    QList<QTextLayout::FormatRange> ranges;
-    auto ownerAt = [&](int i) {
-        if (s.text[i] == QLatin1Char('\t') || (i >= selFrom && i < selTo)) return -1;
-        return claims[size_t(s.textPos + i - s.from)];
-    };
-    for (int i = s.from; i < s.to;) {
-        const int owner = ownerAt(i);
-        int j = i + 1;
-        while (j < s.to && ownerAt(j) == owner) ++j;
-        if (owner >= 0) ranges.append({i, j - i, formats[owner]});
-        i = j;
+    for (const Segment& s : segments) {
+        const int from = qMax(cursor.selectionStart() - s.pos, s.from);
+        const int to = qMin(cursor.selectionEnd() - s.pos, s.to);
+        for (int i = from; i < to; ++i) claims[size_t(s.textPos + i - s.from)] = -1;
     }
-    return ranges;
 }
 
-// New formats drop the block's line layout; the document layout redoes it quietly, since only
-// colours changed and nothing moves. A coloured block keeps its shaped glyphs between paints:
-// drawing it does not shape it again, which colours split into many pieces would make dear.
+// The colour ranges of a segment: each run of characters claimed by one rule.
+void TColorMemo::blockFormats(const Segment& s, const std::vector<int>& claims) {
+    m_ranges.clear();
+    m_owners.clear();
+    const int* owners = claims.data() + s.textPos - s.from;
+    for (int i = s.from; i < s.to;) {
+        const int owner = owners[i];
+        int j = i + 1;
+        while (j < s.to && owners[j] == owner) ++j;
+        if (owner >= 0) {
+            m_ranges.append({i, j - i, m_formats[owner]});
+            m_owners.append(owner);
+        }
+        i = j;
+    }
+}
+
+// New formats drop the block's lines, laid out again as the block is drawn. A coloured block
+// keeps its shaped glyphs between paints: drawing it does not shape it again, which colours split
+// into many pieces would make dear.
 bool TColorMemo::setBlockFormats(const QTextBlock& block, const QList<QTextLayout::FormatRange>& formats) {
     QTextLayout* layout = block.layout();
     layout->setCacheEnabled(!formats.isEmpty());
     if (layout->formats() == formats) return false;
-    layout->setFormats(formats);
-    const QSignalBlocker quiet(document()->documentLayout());
-    document()->markContentsDirty(block.position(), block.length());
+    static_cast<MemoDocumentLayout*>(document()->documentLayout())->setBlockFormats(block, formats);
     return true;
+}
+
+// The layout keeps the document's shared copy of each format; taking those copies makes the next
+// comparison with the layout's formats a pointer comparison.
+void TColorMemo::adoptStoredFormats(const QTextBlock& block) {
+    const QList<QTextLayout::FormatRange> stored = block.layout()->formats();
+    for (qsizetype i = 0; i < stored.size() && i < m_owners.size(); ++i) m_formats[m_owners[i]] = stored[i].format;
+}
+
+void TColorMemo::refreshFormats() {
+    QList<qint32> colours;
+    for (const TColorRule& r : ColorRules) colours.append(r.DefKeyColor);
+    if (colours == m_formatColours) return;
+    m_formatColours = colours;
+    m_formats.clear();
+    for (qint32 c : colours) {
+        QTextCharFormat f;
+        f.setForeground(convert::toQColor(c));
+        m_formats.append(f);
+    }
 }
 
 void TColorMemo::clearFormatsOutside(int firstBlock, int lastBlock) {
@@ -123,39 +150,37 @@ void TColorMemo::clearFormatsOutside(int firstBlock, int lastBlock) {
     }
 }
 
-QString TColorMemo::colouredText(const QList<Segment>& segments) {
+void TColorMemo::takeColouredText(const QList<Segment>& segments) {
     qsizetype size = 0;
     for (const Segment& s : segments) size += s.to - s.from + 1;
-    QString text;
-    text.reserve(size);
+    m_text.clear();
+    m_text.reserve(size);
     for (const Segment& s : segments) {
-        text += QStringView(s.text).mid(s.from, s.to - s.from);
-        text += QLatin1Char('\n');
+        m_text += QStringView(s.text).mid(s.from, s.to - s.from);
+        m_text += QLatin1Char('\n');
     }
-    return text;
 }
 
 void TColorMemo::applyColours(const QRect& exposed) {
     const QList<Segment> segments = visibleSegments();
-    const std::vector<int> claims = m_claimer.claim(colouredText(segments), ColorRules);
-    QList<QTextCharFormat> formats;
-    for (const TColorRule& r : ColorRules) {
-        QTextCharFormat f;
-        f.setForeground(convert::toQColor(r.DefKeyColor));
-        formats.append(f);
-    }
+    takeColouredText(segments);
+    std::vector<int> claims = m_claimer.claim(m_text, ColorRules);
+    unclaimSelectionAndTabs(segments, claims);
+    refreshFormats();
     const int first = segments.isEmpty() ? -1 : segments.first().block.blockNumber();
     const int last = segments.isEmpty() ? -1 : segments.last().block.blockNumber();
     clearFormatsOutside(first, last);
     QRect missed;
     for (const Segment& s : segments) {
-        if (!setBlockFormats(s.block, blockFormats(s, claims, formats))) continue;
+        blockFormats(s, claims);
+        if (!setBlockFormats(s.block, m_ranges)) continue;
+        adoptStoredFormats(s.block);
         const QRect r = s.rect.toAlignedRect();
         if (!exposed.contains(r)) missed |= r;
     }
     memoDocument()->coloured = {first, last, document()->blockCount()};
-    m_spanStart = segments.isEmpty() ? 0 : segments.first().block.position() + segments.first().from;
-    m_spanEnd = segments.isEmpty() ? 0 : segments.last().block.position() + segments.last().to;
+    m_spanStart = segments.isEmpty() ? 0 : segments.first().pos + segments.first().from;
+    m_spanEnd = segments.isEmpty() ? 0 : segments.last().pos + segments.last().to;
     if (!missed.isNull()) viewport()->update(missed);
 }
 

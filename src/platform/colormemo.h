@@ -30,6 +30,7 @@ protected:
 private:
     struct Segment {
         QTextBlock block;
+        int pos = 0;   // the block's position
         QString text;  // the block's
         QRectF rect;   // the block's, in the viewport
         int from = 0;  // in the block
@@ -39,14 +40,22 @@ private:
     void followEdits();
     void noteEdit(int from);
     QList<Segment> visibleSegments() const;
-    static QString colouredText(const QList<Segment>& segments);
-    QList<QTextLayout::FormatRange> blockFormats(const Segment& s, const std::vector<int>& claims,
-                                                 const QList<QTextCharFormat>& formats) const;
+    void takeColouredText(const QList<Segment>& segments);
+    void unclaimSelectionAndTabs(const QList<Segment>& segments, std::vector<int>& claims) const;
+    void blockFormats(const Segment& s, const std::vector<int>& claims);
     bool setBlockFormats(const QTextBlock& block, const QList<QTextLayout::FormatRange>& formats);
+    void adoptStoredFormats(const QTextBlock& block);
+    void refreshFormats();
     void clearFormatsOutside(int firstBlock, int lastBlock);
     void applyColours(const QRect& exposed);
 
     int m_spanStart = 0;  // the document range coloured at the last paint
     int m_spanEnd = 0;
     TColourClaimer m_claimer;
+    // Kept from paint to paint, so that a paint allocates little.
+    QString m_text;  // the coloured text
+    QList<QTextLayout::FormatRange> m_ranges;  // one segment's colours
+    QList<int> m_owners;                       // the rule of each range
+    QList<qint32> m_formatColours;             // the rules' colours that m_formats show
+    QList<QTextCharFormat> m_formats;          // by rule
 };

@@ -60,14 +60,6 @@ char16_t folded(QChar c, bool keyCase) {
     return c.toCaseFolded().unicode();
 }
 
-void claimWord(QStringView text, qsizetype i, const TColorRule& r, int k, int rule, Claims& claims) {
-    const QString& word = r.Keywords[k];
-    if (i + word.size() > text.size()) return;
-    if (text.mid(i, word.size()).compare(word, r.KeyCase ? Qt::CaseSensitive : Qt::CaseInsensitive) != 0) return;
-    if (!r.PartWord && !standsAlone(text, i, word.size())) return;
-    claims.claim(i, word.size(), rule, r.ZOrder);
-}
-
 }  // namespace
 
 // A rule's keywords by their first two characters, so that the text is scanned once and each
@@ -79,6 +71,7 @@ struct TColourClaimer::KeywordIndex {
         QHash<char16_t, QList<int>> bySecond;
     };
     QStringList words;  // the rule's list, shared, so that an unchanged list compares at once
+    QStringList foldedWords;  // each character folded; empty for a word with surrogates
     bool keyCase = false;
     std::array<int, 128> ascii;  // bucket of a first character below 128, or -1
     QHash<char16_t, int> other;
@@ -86,8 +79,36 @@ struct TColourClaimer::KeywordIndex {
 
     KeywordIndex(const QStringList& list, bool caseCounts) : words(list), keyCase(caseCounts) {
         ascii.fill(-1);
-        for (int k = 0; k < words.size(); ++k)
+        for (int k = 0; k < words.size(); ++k) {
+            foldedWords.append(foldedWord(words[k]));
             if (!words[k].isEmpty()) add(k);
+        }
+    }
+    QString foldedWord(const QString& w) const {
+        QString f(w.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < w.size(); ++i) {
+            if (w[i].isSurrogate()) return {};
+            f[i] = QChar(folded(w[i], keyCase));
+        }
+        return f;
+    }
+    // Whether word k stands at i. Characters that are no surrogates fold alike one by one; a
+    // word with surrogates is compared as Qt compares strings.
+    bool matches(QStringView text, qsizetype i, int k) const {
+        const QString& word = words[k];
+        if (i + word.size() > text.size()) return false;
+        const QString& f = foldedWords[k];
+        if (f.isEmpty())
+            return text.mid(i, word.size()).compare(word, keyCase ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+        for (qsizetype j = 0; j < f.size(); ++j)
+            if (folded(text[i + j], keyCase) != f[j].unicode()) return false;
+        return true;
+    }
+    void claimWord(QStringView text, qsizetype i, const TColorRule& r, int k, int rule, Claims& claims) const {
+        if (!matches(text, i, k)) return;
+        const qsizetype length = words[k].size();
+        if (!r.PartWord && !standsAlone(text, i, length)) return;
+        claims.claim(i, length, rule, r.ZOrder);
     }
     void add(int k) {
         const QString& w = words[k];

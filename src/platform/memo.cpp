@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "platform/ansi.h"
+#include "platform/memodocumentlayout.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -59,7 +60,7 @@ quint64 nextRevision() {
 }  // namespace
 
 MemoDocument::MemoDocument(QObject* parent) : QTextDocument(parent), m_revision(nextRevision()) {
-    setDocumentLayout(new QPlainTextDocumentLayout(this));
+    setDocumentLayout(new MemoDocumentLayout(this));
     connect(this, &QTextDocument::contentsChange, this,
             [this](int from, int removed, int added) { noteChange(from, removed, added); });
 }
