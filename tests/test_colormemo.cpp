@@ -192,6 +192,22 @@ QString randomPiece(QRandomGenerator& rng) { return QString::fromUtf8(kPieces[rn
 // A memo that keeps its colours and glyphs from paint to paint against one that gets the same
 // text whole before each paint, after random edits, selections, scrolls and rule changes.
 // Unwrapped: a coloured line can wrap a pixel differently from an uncoloured one.
+// The blocks a whole new text brings carry no colours; clearing them all would give each a layout.
+TEST_F(ColorMemoTest, ColouredRangeFollowsEditsButNeverTakesInNewText) {
+    QString lines;
+    for (int i = 0; i < 200; ++i) lines += QStringLiteral("<B>rivi</B>\r\n");
+    memo.setText(lines);
+    scrollTo(50);
+    const MemoDocument::ColouredBlocks shown = memo.memoDocument()->coloured;
+    ASSERT_GT(shown.first, 0);
+    QTextCursor c(memo.document());
+    c.insertText(QStringLiteral("a\nb\nc\n"));  // above the view's blocks: they move down
+    EXPECT_EQ(memo.memoDocument()->coloured.first, shown.first + 3);
+    EXPECT_EQ(memo.memoDocument()->coloured.last, shown.last + 3);
+    memo.setText(lines + lines + lines);
+    EXPECT_LE(memo.memoDocument()->coloured.last, 0);
+}
+
 TEST_F(ColorMemoTest, KeptColoursEqualColoursOfTheWholeTextAfterRandomEdits) {
     TColorMemo fresh;
     InstallColourRules(&fresh);
