@@ -31,9 +31,11 @@ QString randomText(QRandomGenerator& rng, int lines) {
     return text;
 }
 
+// Nothing left to count above the last block (a query at the end leaves only that one).
 bool settled(const TMemo& m) {
     const MemoDocument* d = m.memoDocument();
-    return !d->countingLines() && d->exact.dirtyFrom > d->exact.dirtyTo;
+    const MemoDocument::ExactLines& x = d->exact;
+    return !d->countingLines() && (x.dirtyFrom > x.dirtyTo || x.dirtyFrom >= d->lastBlock().position());
 }
 
 // The background memo's counts as its jobs left them, without a query of its own, against the
@@ -106,6 +108,14 @@ TEST(WrappedLines, BackgroundCountsEqualTheLayoutsOwn) {
         EXPECT_EQ(background.visualLineFromPos(background.textLength() / 2),
                   reference.visualLineFromPos(reference.textLength() / 2));
         expectSameLines(background, reference, "query while counting");
+
+        both([&](TMemo& m) { m.setText(text); });
+        background.visualLineFromPos(background.textLength() / 3);
+        background.startLineCount();
+        both([&](TMemo& m) { edit(m, 10, inserted); });
+        EXPECT_EQ(background.visualLineFromPos(background.textLength()),
+                  reference.visualLineFromPos(reference.textLength()));
+        expectSameLines(background, reference, "edit above the counted part, then a query");
 
         both([&](TMemo& m) { m.setText(text); });
         background.startLineCount();

@@ -345,7 +345,8 @@ void TMemo::startLineCount() {
 void TMemo::finishLineCount() const {
     MemoDocument* doc = memoDocument();
     if (!doc->lineJob) return;
-    if (!(doc->lineJob->setting() == doc->exact.setting)) {
+    // Counts for another setting, or all after a change, would be thrown away.
+    if (!(doc->lineJob->setting() == doc->exact.setting) || doc->changedSince <= doc->lineJob->from()) {
         doc->dropLineJob();
         return;
     }
