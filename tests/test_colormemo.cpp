@@ -350,3 +350,37 @@ TEST(ColourClaims, KeywordLookupFindsWhatComparingEveryWordFinds) {
         ASSERT_EQ(claimer.claim(text, {r}), expected) << "kept lookup, " << text.toStdString();
     }
 }
+
+// A claimer that keeps the last text's keys against one that searches each text whole, over
+// random edits of one text, whole new texts and changed rules.
+TEST(ColourClaims, KeptKeysEqualKeysOfTheWholeTextAfterRandomEdits) {
+    TColorMemo memo;
+    InstallColourRules(&memo);
+    TColorRules rules = memo.ColorRules;
+    TColorRule words;
+    words.Kind = dtKeyShow;
+    words.Keywords = {QStringLiteral("sana"), QStringLiteral("x"), QStringLiteral("B>")};
+    rules << words;
+    QRandomGenerator rng{5};
+    TColourClaimer claimer;
+    QString text;
+    for (int step = 0; step < 2000; ++step) {
+        const int at = rng.bounded(int(text.size()) + 1);
+        switch (rng.bounded(8)) {
+        case 0:
+            text.remove(at, rng.bounded(12));
+            break;
+        case 1:
+            text.clear();
+            for (int i = 0; i < 40; ++i) text += randomPiece(rng);
+            break;
+        case 2:
+            rules.last().KeyCase = !rules.last().KeyCase;
+            rules.last().PartWord = rng.bounded(2);
+            break;
+        default:
+            text.insert(at, randomPiece(rng));
+        }
+        ASSERT_EQ(claimer.claim(text, rules), claimColours(text, rules)) << "step " << step << ": " << text.toStdString();
+    }
+}

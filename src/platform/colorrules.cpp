@@ -23,22 +23,62 @@ private:
     std::vector<int> m_priority;
 };
 
+using Key = TColourClaimer::Key;
+
+// Where the text differs from the last one: it has the same first prefix and last suffix characters.
+struct Change {
+    qsizetype prefix;
+    qsizetype suffix;
+    qsizetype delta;  // its length minus the last one's
+    qsizetype size;   // its length
+};
+
+Change changeBetween(QStringView last, QStringView text) {
+    const qsizetype common = qMin(last.size(), text.size());
+    qsizetype prefix = 0;
+    while (prefix < common && last[prefix] == text[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < common - prefix && last[last.size() - 1 - suffix] == text[text.size() - 1 - suffix]) ++suffix;
+    return {prefix, suffix, text.size() - last.size(), text.size()};
+}
+
+// A pair's scan that stands at pos, inside the unchanged end of the text, where the scan of the
+// last text stood too, goes on as that one did: it takes the rest of its keys, moved.
+bool takeRest(const std::vector<Key>& last, qsizetype endLength, qsizetype pos, const Change& c, std::vector<Key>& out) {
+    if (pos < c.size - c.suffix) return false;
+    const qsizetype lastPos = pos - c.delta;
+    auto startOf = [&](size_t k) { return k == 0 ? qsizetype(0) : last[k - 1].end - endLength + 1; };
+    size_t lo = 0, hi = last.size() + 1;  // scan positions 0 .. last.size()
+    while (lo + 1 < hi) {
+        const size_t mid = (lo + hi) / 2;
+        (startOf(mid) <= lastPos ? lo : hi) = mid;
+    }
+    if (startOf(lo) != lastPos) return false;
+    for (size_t k = lo; k < last.size(); ++k) out.push_back({last[k].start + c.delta, last[k].end + c.delta});
+    return true;
+}
+
 // A key runs from its begin to the first end found after the begin's first character; the
 // next begin is searched from the end's second character. A begin with no end stops the rule.
-void claimDelimited(QStringView text, const QString& pair, int rule, int priority, Claims& claims) {
-    const qsizetype sep = pair.indexOf(QLatin1Char(';'));
-    if (sep <= 0 || sep == pair.size() - 1) return;
-    const QStringView begin = QStringView(pair).left(sep);
-    const QStringView end = QStringView(pair).mid(sep + 1);
+// Given the keys of the last text, those found reading only its unchanged start are kept.
+std::vector<Key> delimitedKeys(QStringView text, QStringView begin, QStringView end, const std::vector<Key>* last,
+                               const Change& c) {
+    std::vector<Key> keys;
     qsizetype pos = 0;
+    for (size_t k = 0; last && k < last->size() && qMax((*last)[k].start + begin.size(), (*last)[k].end) <= c.prefix; ++k) {
+        keys.push_back((*last)[k]);
+        pos = (*last)[k].end - end.size() + 1;
+    }
     for (;;) {
+        if (last && takeRest(*last, end.size(), pos, c, keys)) break;
         const qsizetype b = text.indexOf(begin, pos);
-        if (b < 0) return;
+        if (b < 0) break;
         const qsizetype e = text.indexOf(end, b + 1);
-        if (e < 0) return;
-        claims.claim(b, e + end.size() - b, rule, priority);
+        if (e < 0) break;
+        keys.push_back({b, e + end.size()});
         pos = e + 1;
     }
+    return keys;
 }
 
 bool isWordChar(QChar c) {
@@ -76,11 +116,13 @@ struct TColourClaimer::KeywordIndex {
     std::array<int, 128> ascii;  // bucket of a first character below 128, or -1
     QHash<char16_t, int> other;
     std::vector<Bucket> buckets;
+    qsizetype longest = 0;
 
     KeywordIndex(const QStringList& list, bool caseCounts) : words(list), keyCase(caseCounts) {
         ascii.fill(-1);
         for (int k = 0; k < words.size(); ++k) {
             foldedWords.append(foldedWord(words[k]));
+            longest = qMax(longest, words[k].size());
             if (!words[k].isEmpty()) add(k);
         }
     }
@@ -104,12 +146,6 @@ struct TColourClaimer::KeywordIndex {
             if (folded(text[i + j], keyCase) != f[j].unicode()) return false;
         return true;
     }
-    void claimWord(QStringView text, qsizetype i, const TColorRule& r, int k, int rule, Claims& claims) const {
-        if (!matches(text, i, k)) return;
-        const qsizetype length = words[k].size();
-        if (!r.PartWord && !standsAlone(text, i, length)) return;
-        claims.claim(i, length, rule, r.ZOrder);
-    }
     void add(int k) {
         const QString& w = words[k];
         const char16_t first = folded(w[0], keyCase);
@@ -127,17 +163,41 @@ struct TColourClaimer::KeywordIndex {
         const int b = c < 128 ? ascii[c] : other.value(c, -1);
         return b < 0 ? nullptr : &buckets[size_t(b)];
     }
-    void claim(QStringView text, const TColorRule& r, int rule, Claims& claims) const {
+    void addKey(QStringView text, qsizetype i, const TColorRule& r, int k, std::vector<Key>& keys) const {
+        if (!matches(text, i, k)) return;
+        const qsizetype length = words[k].size();
+        if (!r.PartWord && !standsAlone(text, i, length)) return;
+        keys.push_back({i, i + length});
+    }
+    // The keys that start at from .. to - 1.
+    void scan(QStringView text, const TColorRule& r, qsizetype from, qsizetype to, std::vector<Key>& keys) const {
         if (buckets.empty()) return;
-        for (qsizetype i = 0; i < text.size(); ++i) {
+        for (qsizetype i = from; i < to; ++i) {
             const Bucket* bucket = bucketAt(text, i);
             if (!bucket) continue;
-            for (int k : bucket->any) claimWord(text, i, r, k, rule, claims);
+            for (int k : bucket->any) addKey(text, i, r, k, keys);
             if (i + 1 >= text.size()) continue;
             const auto it = bucket->bySecond.constFind(folded(text[i + 1], keyCase));
             if (it == bucket->bySecond.constEnd()) continue;
-            for (int k : *it) claimWord(text, i, r, k, rule, claims);
+            for (int k : *it) addKey(text, i, r, k, keys);
         }
+    }
+    // A keyword found at i reads the text from i - 1 to i + its length; given the keys of the
+    // last text, only the positions that read some of the changed text are looked at again.
+    std::vector<Key> keys(QStringView text, const TColorRule& r, const std::vector<Key>* last, const Change& c) const {
+        std::vector<Key> keys;
+        if (!last) {
+            scan(text, r, 0, text.size(), keys);
+            return keys;
+        }
+        const qsizetype from = qMax<qsizetype>(0, c.prefix - longest - 2);
+        const qsizetype to = qMin(c.size, c.size - c.suffix + 2);
+        for (const Key& k : *last)
+            if (k.start < from) keys.push_back(k);
+        scan(text, r, from, to, keys);
+        for (const Key& k : *last)
+            if (k.start + c.delta >= to) keys.push_back({k.start + c.delta, k.end + c.delta});
+        return keys;
     }
 };
 
@@ -154,15 +214,45 @@ const TColourClaimer::KeywordIndex& TColourClaimer::indexFor(int rule, const TCo
     return *index;
 }
 
+// The last text's keys are of use while no rule finds its keys otherwise than it did.
+bool TColourClaimer::sameKeys(const TColorRules& rules) const {
+    if (rules.size() != m_lastRules.size()) return false;
+    for (qsizetype i = 0; i < rules.size(); ++i) {
+        const TColorRule& a = rules[i];
+        const TColorRule& b = m_lastRules[i];
+        if (a.Kind != b.Kind || a.KeyBegEndLst != b.KeyBegEndLst || a.Keywords != b.Keywords ||
+            a.KeyCase != b.KeyCase || a.PartWord != b.PartWord)
+            return false;
+    }
+    return true;
+}
+
 std::vector<int> TColourClaimer::claim(QStringView text, const TColorRules& rules) {
+    const bool known = m_hasLast && sameKeys(rules);
+    const Change change = known ? changeBetween(m_lastText, text) : Change{0, 0, 0, text.size()};
+    std::vector<std::vector<Key>> keys;  // by rule and pair
     Claims claims(text.size());
+    size_t n = 0;
     for (int i = 0; i < rules.size(); ++i) {
         const TColorRule& r = rules[i];
-        if (r.Kind == dtKeyShow) {
-            indexFor(i, r).claim(text, r, i, claims);
-            continue;
+        const int lists = r.Kind == dtKeyShow ? 1 : int(r.KeyBegEndLst.size());
+        for (int p = 0; p < lists; ++p, ++n) {
+            const std::vector<Key>* last = known ? &m_lastKeys[n] : nullptr;
+            if (r.Kind == dtKeyShow) {
+                keys.push_back(indexFor(i, r).keys(text, r, last, change));
+            } else {
+                const QString& pair = r.KeyBegEndLst[p];
+                const qsizetype sep = pair.indexOf(QLatin1Char(';'));
+                const bool valid = sep > 0 && sep < pair.size() - 1;
+                keys.push_back(valid ? delimitedKeys(text, QStringView(pair).left(sep), QStringView(pair).mid(sep + 1), last, change)
+                                     : std::vector<Key>());
+            }
+            for (const Key& k : keys.back()) claims.claim(k.start, k.end - k.start, i, r.ZOrder);
         }
-        for (const QString& pair : r.KeyBegEndLst) claimDelimited(text, pair, i, r.ZOrder, claims);
     }
+    m_lastText = text.toString();
+    m_lastRules = rules;
+    m_lastKeys = std::move(keys);
+    m_hasLast = true;
     return claims.take();
 }

@@ -28,7 +28,9 @@ using TColorRules = QList<TColorRule>;
 std::vector<int> claimColours(QStringView text, const TColorRules& rules);
 
 // claimColours for a view that colours again and again: the keyword rules' word lookup is kept
-// between calls and built again only when a rule's words or case switch change.
+// between calls and built again only when a rule's words or case switch change, and the keys of
+// the last text are kept, so that a text that differs from it in one place is searched again
+// only where the change can alter what is found.
 class TColourClaimer {
 public:
     TColourClaimer();
@@ -37,8 +39,18 @@ public:
     TColourClaimer& operator=(const TColourClaimer&) = delete;
     std::vector<int> claim(QStringView text, const TColorRules& rules);
 
+    struct Key {  // a stretch of text a key claims, [start, end)
+        qsizetype start;
+        qsizetype end;
+    };
+
 private:
     struct KeywordIndex;
     const KeywordIndex& indexFor(int rule, const TColorRule& r);
+    bool sameKeys(const TColorRules& rules) const;
     std::vector<std::unique_ptr<KeywordIndex>> m_indexes;  // by rule
+    bool m_hasLast = false;
+    QString m_lastText;
+    TColorRules m_lastRules;
+    std::vector<std::vector<Key>> m_lastKeys;  // by rule and pair: the stretches each claimed
 };
