@@ -313,9 +313,9 @@ Result writeRawText(const QString& path, const QString& raw, Encoding encoding) 
 }
 
 Result read(const QString& path, QString& text) {
-    QByteArray bytes;
-    if (!filebytes::read(path, bytes)) return Result::Failed;
-    text = normalizeLineEnds(ansi::decode(bytes));
+    Document document;
+    if (readDocument(path, document) != Result::Ok) return Result::Failed;
+    text = normalizeLineEnds(document.lfText);
     return Result::Ok;
 }
 

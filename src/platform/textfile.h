@@ -12,8 +12,8 @@ enum class Result { Ok, Failed };
 enum class Encoding { Ansi, Utf8, Utf8WithBom };
 
 // Throws EError with the platform's message when the file cannot be opened or is no regular file
-// of a size the editor can hold; returns Failed when reading fails after that. The text comes back
-// with CR LF line ends.
+// of a size the editor can hold; returns Failed when reading fails after that. The text, decoded
+// as readDocument decodes it, comes back with CR LF line ends.
 Result read(const QString& path, QString& text);
 // A document as the editor holds it, every line end (CR LF, lone CR, lone LF) one LF. Valid UTF-8
 // holding a byte beyond ASCII is read as UTF-8 (its byte-order mark, if any, left out of the

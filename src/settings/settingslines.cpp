@@ -1,5 +1,7 @@
 #include "settings/settingslines.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,9 +32,9 @@ SettingsLines read(const QString& path) {
 // Windows-1252, unless a path in the lines holds a character it lacks: the path must stay whole.
 void write(const QString& path, const SettingsLines& lines) {
     const QString text = textfile::joinLines(lines.lines());
-    const bool ansi = ansi::filter(text) == text;
+    const bool ansi = std::all_of(text.cbegin(), text.cend(), ansi::representable);
     const textfile::Encoding encoding = ansi ? textfile::Encoding::Ansi : textfile::Encoding::Utf8;
-    if (textfile::writeLines(path, lines.lines(), encoding) != textfile::Result::Ok)
+    if (textfile::writeText(path, text, encoding) != textfile::Result::Ok)
         throw EError(QStringLiteral("Cannot create file \"%1\"").arg(path));
 }
 
