@@ -1,12 +1,11 @@
 #include "dialogs/taboutbox.h"
 
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 #include "dialogs/productlook.h"
 #include "editor/tmainform.h"
 #include "platform/errors.h"
+#include "platform/windowbounds.h"
 #include "platform/windowkind.h"
 
 TAboutBox* AboutBox = nullptr;
@@ -46,7 +45,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TForm(QStringLiteral("AboutBox"), QStrin
 }
 
 void TAboutBox::showEvent(QShowEvent* e) {
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    windowbounds::centreOnScreen(this);
     TForm::showEvent(e);
 }
 

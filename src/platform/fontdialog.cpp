@@ -19,11 +19,10 @@ namespace {
 // Texts Qt's own font dialog has, so its Finnish translation serves ours too.
 QString qtText(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
-QColor qColor(quint32 rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)); }
 
 QIcon swatch(quint32 rgb) {
     QPixmap pm(24, 12);
-    pm.fill(qColor(rgb));
+    pm.fill(convert::toQColor(qint32(rgb)));
     QPainter p(&pm);
     p.setPen(Qt::black);
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
@@ -136,6 +135,6 @@ quint32 FontColorDialog::selectedColor() const { return Color->currentData().toU
 void FontColorDialog::showSample() {
     Sample->setFont(selectedFont());
     QPalette pal = Sample->palette();
-    pal.setColor(QPalette::WindowText, qColor(selectedColor()));
+    pal.setColor(QPalette::WindowText, convert::toQColor(qint32(selectedColor())));
     Sample->setPalette(pal);
 }

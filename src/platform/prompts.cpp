@@ -1,5 +1,6 @@
 #include "platform/prompts.h"
 
+#include "platform/convert.h"
 #include "platform/fontdialog.h"
 #include "platform/promptowner.h"
 
@@ -71,11 +72,10 @@ Answer askFile(Prompt& p) {
 Answer accepted(QDialog& dlg) { return execOwned(dlg) == QDialog::Accepted ? Answer::Ok : Answer::Cancel; }
 
 Answer askColor(Prompt& p) {
-    OwnedDialog<QColorDialog> dlg(QColor(p.color & 0xFF, (p.color >> 8) & 0xFF, (p.color >> 16) & 0xFF));
+    OwnedDialog<QColorDialog> dlg(convert::toQColor(qint32(p.color)));
     if (!p.title.isEmpty()) dlg.setWindowTitle(p.title);
     if (accepted(dlg) != Answer::Ok) return Answer::Cancel;
-    const QColor c = dlg.selectedColor();
-    p.color = quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+    p.color = quint32(convert::fromQColor(dlg.selectedColor()));
     return Answer::Ok;
 }
 

@@ -5,6 +5,7 @@
 #include <QMimeDatabase>
 #include <QUrl>
 
+#include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/fileoperations.h"
 #include "platform/filepropertiesdialog.h"
@@ -53,7 +54,7 @@ void ShellMenu::fillOpenWith() {
     m_apps = m_item.isEmpty() ? QList<DesktopApp>()
                               : desktopapps::applicationsFor(QMimeDatabase().mimeTypeForFile(m_item).name());
     for (int i = 0; i < m_apps.size(); ++i) {
-        QAction* a = m_openWith->addAction(QString(m_apps[i].name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QAction* a = m_openWith->addAction(literalText(m_apps[i].name));
         a->setObjectName(QStringLiteral("ShellApp%1").arg(i));
         connectGuardedFn(a, &QAction::triggered, this, [this, i] { openWith(i); });
     }

@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 #include <QStatusTipEvent>
 
 #include "platform/errors.h"
+#include "platform/windowbounds.h"
 #include "wizards/tsivuvelho_sivu1.h"
 
 TPolku* Polku = nullptr;
@@ -81,5 +81,5 @@ void TPolku::resizeEvent(QResizeEvent* e) {
 
 void TPolku::showEvent(QShowEvent* e) {
     TForm::showEvent(e);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    windowbounds::centreOnScreen(this);
 }
