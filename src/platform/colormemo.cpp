@@ -7,7 +7,7 @@
 #include "platform/convert.h"
 #include "platform/memodocumentlayout.h"
 
-TColorMemo::TColorMemo(QWidget* parent) : TMemo(parent) { followEdits(); }
+TColorMemo::TColorMemo(QWidget* parent) : TMemo(parent) {}
 
 void TColorMemo::Refresh() { viewport()->update(); }
 
@@ -16,31 +16,6 @@ void TColorMemo::Refresh() { viewport()->update(); }
 void TColorMemo::showDocument(MemoDocument* doc) {
     m_spanStart = m_spanEnd = 0;
     TMemo::showDocument(doc);
-    followEdits();
-}
-
-void TColorMemo::followEdits() {
-    connect(document(), &QTextDocument::contentsChange, this, &TColorMemo::noteEdit, Qt::UniqueConnection);
-}
-
-// Lines inserted or removed renumber the blocks after them; the range of coloured blocks follows,
-// so that a coloured block pushed out of the view is still found and cleared. The blocks the edit
-// replaced carry no colours, so the range never takes them in: a whole new text must not leave
-// every block of it to be cleared, which would give each one a layout.
-void TColorMemo::noteEdit(int from, int, int added) {
-    auto* doc = qobject_cast<MemoDocument*>(sender());
-    if (!doc) return;
-    MemoDocument::ColouredBlocks& c = doc->coloured;
-    const int grown = doc->blockCount() - c.blockCount;
-    c.blockCount += grown;
-    const int at = doc->findBlock(from).blockNumber();
-    if (grown == 0 || c.first < 0 || at < 0 || c.last < at) return;
-    // The old blocks at..lastHit were replaced by the new blocks at..at + added lines.
-    const int addedBreaks = doc->findBlock(from + added).blockNumber() - at;
-    const int lastHit = at + addedBreaks - grown;
-    auto follow = [&](int n) { return n <= at ? n : n > lastHit ? n + grown : at; };
-    c.first = follow(c.first);
-    c.last = follow(c.last);
 }
 
 void TColorMemo::paintEvent(QPaintEvent* e) {

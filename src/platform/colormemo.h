@@ -37,8 +37,6 @@ private:
         int to = 0;
         qsizetype textPos = 0;  // where it starts in the coloured text
     };
-    void followEdits();
-    void noteEdit(int from, int removed, int added);
     QList<Segment> visibleSegments() const;
     void takeColouredText(const QList<Segment>& segments);
     void unclaimSelectionAndTabs(const QList<Segment>& segments, std::vector<int>& claims) const;

@@ -72,18 +72,55 @@ void MemoDocument::dropLineJob() {
     lineJob.reset();
 }
 
-void MemoDocument::noteChange(int from, int removed, int added) {
-    m_revision = nextRevision();
-    if (lineJob) changedSince = qMin(changedSince, from);
-    if (exact.dirtyFrom > exact.dirtyTo) {
-        exact.dirtyFrom = from;
-        exact.dirtyTo = from + added;
+namespace {
+// Widens a range of positions (empty while first > last) by a change, following the text.
+void widen(int& first, int& last, int from, int removed, int added) {
+    if (first > last) {
+        first = from;
+        last = from + added;
         return;
     }
     // A change before the end of the range moves its end with the text.
-    if (from <= exact.dirtyTo) exact.dirtyTo = qMax(exact.dirtyTo + added - removed, from + added);
-    else exact.dirtyTo = from + added;
-    exact.dirtyFrom = qMin(exact.dirtyFrom, from);
+    if (from <= last) last = qMax(last + added - removed, from + added);
+    else last = from + added;
+    first = qMin(first, from);
+}
+}  // namespace
+
+void MemoDocument::noteChange(int from, int removed, int added) {
+    m_revision = nextRevision();
+    if (lineJob) widen(editedSince.from, editedSince.to, from, removed, added);
+    widen(exact.dirtyFrom, exact.dirtyTo, from, removed, added);
+    followColoured(from, added);
+}
+
+// Lines inserted or removed renumber the blocks after them; the range of coloured blocks follows,
+// so that a coloured block pushed out of the view is still found and cleared. The blocks the edit
+// replaced carry no colours, so the range never takes them in: a whole new text must not leave
+// every block of it to be cleared, which would give each one a layout.
+void MemoDocument::followColoured(int from, int added) {
+    ColouredBlocks& c = coloured;
+    const int grown = blockCount() - c.blockCount;
+    c.blockCount += grown;
+    if (grown == 0 || c.first < 0) return;
+    const int at = findBlock(from).blockNumber();
+    if (at < 0 || c.last < at) return;
+    // The old blocks at..lastHit were replaced by the new blocks at..at + added lines.
+    const int addedBreaks = findBlock(from + added).blockNumber() - at;
+    const int lastHit = at + addedBreaks - grown;
+    auto follow = [&](int n) { return n <= at ? n : n > lastHit ? n + grown : at; };
+    c.first = follow(c.first);
+    c.last = follow(c.last);
+}
+
+bool MemoDocument::followEdits(int& position, int& number, int length) const {
+    const Edits& e = editedSince;
+    if (e.from > e.to || position + length <= e.from) return true;  // before every change
+    const int moved = characterCount() - e.characterCount;
+    if (position <= e.to - moved) return false;  // the range's end as it stood then
+    position += moved;
+    number += blockCount() - e.blockCount;
+    return true;
 }
 
 // ---- TMemo
@@ -257,10 +294,9 @@ bool TMemo::mayWrap(const QTextBlock& block, qreal width) const {
 // The line width, font and options the layout breaks lines with; the width as the layout gave it
 // to the first block.
 WrapSetting TMemo::wrapSetting() const {
-    const QTextBlock first = document()->firstBlock();
-    document()->documentLayout()->blockBoundingRect(first);
-    const QTextLine line = first.layout()->lineAt(0);
-    return {line.isValid() ? line.width() : 0, document()->defaultFont(), document()->defaultTextOption()};
+    const qreal width = layoutWidth(document());
+    return {width < 0 ? 0 : width - 2 * document()->documentMargin(), document()->defaultFont(),
+            document()->defaultTextOption()};
 }
 
 // Counts known for another setting are known no more.
@@ -336,7 +372,7 @@ void TMemo::startLineCount() {
     source.end = pos;
     const QPaintDevice* device = doc->documentLayout()->paintDevice();
     const QFont font = device ? QFont(setting.font, device) : setting.font;
-    doc->changedSince = INT_MAX;
+    doc->editedSince = {0, -1, doc->characterCount(), doc->blockCount()};
     doc->lineJob = LineCountJob::start(setting, font, std::move(source));
     m_lineWatcher->setFuture(doc->lineJob->future());
 }
@@ -345,8 +381,8 @@ void TMemo::startLineCount() {
 void TMemo::finishLineCount() const {
     MemoDocument* doc = memoDocument();
     if (!doc->lineJob) return;
-    // Counts for another setting, or all after a change, would be thrown away.
-    if (!(doc->lineJob->setting() == doc->exact.setting) || doc->changedSince <= doc->lineJob->from()) {
+    // Counts for another setting would be thrown away; edits since spoil only the blocks they touch.
+    if (!(doc->lineJob->setting() == doc->exact.setting)) {
         doc->dropLineJob();
         return;
     }
@@ -369,7 +405,8 @@ std::pair<int, int> TMemo::visibleBlocks() const {
     return {top, bottom};
 }
 
-// Sets the counted blocks' line counts, up to the first block changed since they were taken.
+// Sets the counted blocks' line counts, but for blocks changed since they were taken; those, and
+// any block that is not where the edits say, stay to be checked.
 void TMemo::applyLineCount() const {
     MemoDocument* doc = memoDocument();
     const std::shared_ptr<LineCountJob> job = std::move(doc->lineJob);
@@ -377,8 +414,8 @@ void TMemo::applyLineCount() const {
     prepareExactLines(wrapSetting());
     MemoDocument::ExactLines& x = doc->exact;
     if (!job || !(job->setting() == x.setting)) return;
-    int until = job->end();
-    if (doc->changedSince < until) until = doc->findBlock(doc->changedSince).position();
+    x.dirtyFrom = doc->editedSince.from;
+    x.dirtyTo = doc->editedSince.to;
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
     const int lines = doc->lineCount();
     {
@@ -386,18 +423,25 @@ void TMemo::applyLineCount() const {
         const auto [top, bottom] = visibleBlocks();
         const MemoDocument::ColouredBlocks& c = doc->coloured;
         for (const LineCountJob::Block& b : job->blocks()) {
-            if (b.position + b.length > until) break;
-            if (!b.counted) continue;
-            QTextBlock block = doc->findBlockByNumber(b.number);
-            if ((b.number >= top && b.number <= bottom) || (b.number >= c.first && b.number <= c.last))
+            int position = b.position, number = b.number;
+            if (!b.counted || !doc->followEdits(position, number, b.length)) continue;
+            QTextBlock block = doc->findBlockByNumber(number);
+            if (block.position() != position || block.length() != b.length) {
+                const bool none = x.dirtyFrom > x.dirtyTo;
+                x.dirtyFrom = none ? position : qMin(x.dirtyFrom, position);
+                x.dirtyTo = none ? position + b.length : qMax(x.dirtyTo, position + b.length);
+                continue;
+            }
+            if ((number >= top && number <= bottom) || (number >= c.first && number <= c.last))
                 layout->blockBoundingRect(block);  // lays it out unless it is
             else
                 block.setLineCount(b.lines);
         }
     }
-    x.dirtyFrom = qMax(x.dirtyFrom, until);
     x.dirtyTo = qMin(x.dirtyTo, doc->characterCount() - 1);  // no position beyond the last
     if (doc->lineCount() != lines) emit layout->documentSizeChanged(layout->documentSize());
+    // What was edited while it counted is too little for a count of its own.
+    if (x.dirtyFrom <= x.dirtyTo && x.dirtyTo - x.dirtyFrom < m_backgroundFrom) ensureExactLineCounts(doc->lastBlock());
 }
 
 const QTextBlock& TMemo::laidOut(const QTextBlock& block) const {

@@ -71,7 +71,8 @@ public:
     };
     ExactLines exact;
 
-    // The blocks a colouring view gave colours at its last paint (block numbers, -1: none).
+    // The blocks a colouring view gave colours at its last paint (block numbers, -1: none); edits
+    // move them along.
     struct ColouredBlocks {
         int first = -1;
         int last = -1;
@@ -82,12 +83,23 @@ public:
     // The wrapped lines of the text to check, counted in the background, and the first position
     // changed since its blocks were taken.
     std::shared_ptr<LineCountJob> lineJob;
-    int changedSince = INT_MAX;
+    // What changed since the running count took its blocks: the range, in today's positions (or
+    // from > to), and the document's size then, so that blocks after the range can be followed.
+    struct Edits {
+        int from = 0;
+        int to = -1;
+        int characterCount = 0;
+        int blockCount = 0;
+    };
+    Edits editedSince;
+    // Moves a block the count took to where it stands now; false when an edit since changed it.
+    bool followEdits(int& position, int& number, int length) const;
     bool countingLines() const { return bool(lineJob); }
     void dropLineJob();
 
 private:
     void noteChange(int from, int removed, int added);
+    void followColoured(int from, int added);
     quint64 m_revision = 0;
 };
 
@@ -206,7 +218,9 @@ public:
     int lineFromPos(int pos) const override;
     int lineStart(int line) const override;
 
-    // setText(source->text()), with the copy left until the text is read.
+    // setText(source->text()), with the copy left until the text is read. The copy is of the
+    // source as it stands then, so a source changed in between must be taken again (every reader
+    // here assigns or compares first).
     void takeText(const TMemo* source);
     // Whether the text is known to be the source's text as it stands now.
     bool holdsTextOf(const TMemo* source) const;
