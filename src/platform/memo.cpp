@@ -202,6 +202,9 @@ void TMemo::showDocument(MemoDocument* doc) {
     setTextCursor(QTextCursor(doc));
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    // A layout kept from an earlier showing asks for no repaint: the view would go on showing
+    // the pixels of the document it showed before.
+    viewport()->update();
     scheduleLineCount();
 }
 

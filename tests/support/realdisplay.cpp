@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -140,6 +141,49 @@ QRect screenRect() { return QGuiApplication::primaryScreen()->geometry(); }
 
 QImage grab(const QRect& r) {
     return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+}
+
+namespace {
+QImage comparable(QImage image, const QRect& leftOut) {
+    image = image.convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    if (!leftOut.isEmpty()) {
+        QPainter p(&image);
+        p.fillRect(leftOut, Qt::magenta);
+    }
+    return image;
+}
+
+QString difference(const QImage& shown, const QImage& fresh) {
+    if (shown.size() != fresh.size()) return QStringLiteral("sizes differ");
+    int n = 0;
+    QRect where;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != fresh.pixel(x, y)) {
+                ++n;
+                where |= QRect(x, y, 1, 1);
+            }
+    return QStringLiteral("%1 pixels differ within %2,%3 %4x%5")
+        .arg(n).arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height());
+}
+}  // namespace
+
+bool showsFreshPaint(QWidget* widget, const QRect& leftOut, QString* why, int timeoutMs) {
+    QImage shown, fresh;
+    const bool same = waitUntil([&] {
+        shown = comparable(grab(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size())), leftOut);
+        fresh = comparable(widget->grab().toImage(), leftOut);
+        return shown == fresh;
+    }, timeoutMs);
+    if (!same && why) *why = difference(shown, fresh);
+    if (!same && qEnvironmentVariableIsSet("TUVARO_SHOTS")) {
+        static int n = 0;
+        const QString dir = qEnvironmentVariable("TUVARO_SHOTS");
+        shown.save(QStringLiteral("%1/%2-shown.png").arg(dir).arg(n));
+        fresh.save(QStringLiteral("%1/%2-fresh.png").arg(dir).arg(n++));
+    }
+    return same;
 }
 
 }  // namespace realdisplay

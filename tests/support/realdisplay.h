@@ -45,6 +45,11 @@ QRect screenRect();
 // The screen's pixels in a root rectangle.
 QImage grab(const QRect& rootRect);
 
+// Whether the X server shows the widget as a fresh paint of it draws it now, except for the
+// rectangle left out (widget coordinates; a blinking caret, say). Waits for pending paints.
+// On a mismatch, why says how many pixels differ and where.
+bool showsFreshPaint(QWidget* widget, const QRect& leftOut = {}, QString* why = nullptr, int timeoutMs = 3000);
+
 }  // namespace realdisplay
 
 // Readable rectangles in test failures.
