@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 # qt6-translations-l10n: Qt's own dialogs in Finnish.
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-webengine-dev qt6-image-formats-plugins
           libgl-dev libgtest-dev libbenchmark-dev breeze-icon-theme libqt6svg6 qt6-translations-l10n
-          pkg-config libxcb1-dev xvfb openbox icewm x11-utils)
+          pkg-config libxcb1-dev xvfb openbox icewm x11-utils xdotool)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -81,10 +81,15 @@ TEST_F(QtPromptService, EveryPromptBelongsToTheWindowTheUserIsIn) {
     }
 }
 
-TEST_F(QtPromptService, WithoutAnActiveWindowTheMainWindowOwnsThePrompt) {
-    Projekti->hide();
+// Between two prompts no window is active: the next one still belongs to the window the user
+// worked in, and only without one to the main window.
+TEST_F(QtPromptService, WithoutAnActiveWindowTheWindowWorkedInLastOwnsThePrompt) {
+    Splash->close();
+    activate(Projekti);
     QApplication::setActiveWindow(nullptr);
     processEvents();
+    EXPECT_EQ(promptOwner(), Projekti);
+    Projekti->hide();
     EXPECT_EQ(promptOwner(), MainForm);
     EXPECT_EQ(promptOwner(MainForm), MainForm) << "no other window to fall back on";
     Seen seen;

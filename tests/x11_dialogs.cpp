@@ -99,6 +99,7 @@ TEST_F(DialogsOnDisplay, PromptsOpenCentredOverTheirWindowAndAboveTheProjectWind
     ASSERT_TRUE(waitForFrame(MainForm));
     MainForm->Projektipuu1Click();
     ASSERT_TRUE(waitForFrame(Projekti));
+    ASSERT_TRUE(waitUntil([] { return activeWindow() == xWindow(Projekti); }));  // opened with the keyboard
     for (const auto& [name, ask] : asks) {
         ASSERT_TRUE(activate(MainForm)) << name;
         DialogWatcher watcher([name = name](QDialog* d) {
@@ -136,6 +137,9 @@ TEST_F(DialogsOnDisplay, WindowKindsGetOnlyTheirButtons) {
     QWidget* toolWindows[] = {Sivuvelho, Sivuvelho_sivu1, Sivuvelho_sivu2, Sivuvelho_sivu3, Sivuvelho_sivu4,
                               Sivuvelho_sivu5, Tagiedit, Tagiedit2, Projekti, RGBlaskuri, Hakutiedot, Posti,
                               Taulukkovelho, Asetukset, AboutBox, Esikatselu1};
+    // The caret offsets the program gives the tag editors before it shows them, read at activation.
+    Tagiedit->Edit2->setText(QStringLiteral("0"));
+    Tagiedit2->Edit4->setText(QStringLiteral("0"));
     for (QWidget* w : toolWindows) {
         w->show();
         ASSERT_TRUE(waitForFrame(w)) << w->objectName().toStdString();

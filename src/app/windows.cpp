@@ -13,6 +13,7 @@
 #include "editor/tmainform.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
+#include "platform/promptowner.h"
 #include "platform/windowbounds.h"
 #include "platform/icons.h"
 #include "settings/tasetukset.h"
@@ -46,6 +47,7 @@ void destroy(T*& instance) {
 
 void CreateWindows() {
     installProgramIcon();  // every window takes it from the application
+    trackActiveWindows();
     create(MainForm);
     // The main window is on the screen, maximised, before any other window exists.
     MainForm->setGeometry(150, 127, 800, 550);

@@ -9,6 +9,7 @@
 #include "platform/docking.h"
 #include "platform/errors.h"
 #include "platform/form.h"
+#include "platform/promptowner.h"
 #include "platform/icons.h"
 #include "platform/imageindex.h"
 #include "platform/launch.h"
@@ -223,7 +224,7 @@ void TMainForm::previewChosenFile(const QString& path, const QString& ext) {
         w->EsiRichEdit1->setLfText(document.lfText);
     }
     w->Label2->setText(path);
-    w->show();
+    openWindow(w);
     rememberChosenFile(path);
     w->BitBtn2->setEnabled(!picture);
     w->BitBtn4->setEnabled(!picture);

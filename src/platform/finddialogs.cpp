@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "platform/promptowner.h"
+
 namespace {
 
 QPushButton* button(QWidget* parent, QVBoxLayout* column, const QString& caption) {
@@ -21,10 +23,11 @@ void addOptions(QDialog* d, QVBoxLayout* column, QCheckBox*& wholeWord, QCheckBo
     column->addWidget(matchCase);
 }
 
+// Above a window that stays on top (the start screen), or it would open beneath it.
 void showModeless(QDialog* d) {
-    d->show();
-    d->raise();
-    d->activateWindow();
+    const bool onTop = programHasWindowOnTop(d);
+    if (d->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) d->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    openWindow(d);
 }
 
 }  // namespace

@@ -21,11 +21,57 @@ bool canOwn(const QWidget* w, const QWidget* except) {
     return w && w != except && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
 }
 
+// The program's windows in the order the user last had them active, the latest last.
+QList<QPointer<QWidget>>& recentlyActive() {
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+void noteActive(QWindow* window) {
+    if (!window) return;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const auto it = std::find_if(tops.begin(), tops.end(), [window](QWidget* w) { return w->windowHandle() == window; });
+    if (it == tops.end()) return;
+    QList<QPointer<QWidget>>& recent = recentlyActive();
+    recent.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    recent.removeAll(QPointer<QWidget>(*it));
+    recent.append(*it);
+}
+
+QWidget* lastActive(const QWidget* except) {
+    const QList<QPointer<QWidget>>& recent = recentlyActive();
+    for (auto it = recent.crbegin(); it != recent.crend(); ++it)
+        if (canOwn(*it, except)) return *it;
+    return nullptr;
+}
+
+// Counts the windows opened for the user, so a prompt can tell whether one came up meanwhile.
+int& windowsOpened() {
+    static int n = 0;
+    return n;
+}
+
 }  // namespace
+
+void trackActiveWindows() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, &noteActive);
+}
+
+void openWindow(QWidget* window) {
+    ++windowsOpened();
+    window->show();
+    window->raise();
+    window->activateWindow();  // Qt asks once the window is mapped
+}
 
 QWidget* promptOwner(const QWidget* except) {
     QWidget* active = QApplication::activeWindow();
-    return canOwn(active, except) ? active : mainWindow();
+    if (canOwn(active, except)) return active;
+    QWidget* last = lastActive(except);
+    return last ? last : mainWindow();
 }
 
 bool programHasWindowOnTop(const QWidget* except) {
@@ -44,7 +90,10 @@ int execOwned(QDialog& dialog) {
     QPointer<QWindow> handle = dialog.windowHandle();
     if (owner && owner->windowHandle()) handle->setTransientParent(owner->windowHandle());
     QPointer<QDialog> guard(&dialog);
+    QPointer<QWidget> keyboardBack(owner);
+    const int opened = windowsOpened();
     const int result = dialog.exec();
+    if (keyboardBack && keyboardBack->isVisible() && windowsOpened() == opened) keyboardBack->activateWindow();
     if (!guard) return result;
     if (handle) handle->setTransientParent(nullptr);
     if (dialog.windowFlags() != flags) dialog.setWindowFlags(flags);

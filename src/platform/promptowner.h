@@ -4,8 +4,16 @@
 class QDialog;
 class QWidget;
 
-// The window a prompt belongs to: the application's active window, else the main window.
-// `except` (the prompt itself) is never its own owner.
+// Follows which of the program's windows the user works in; call once at start-up.
+void trackActiveWindows();
+
+// Shows a window the user opens, raised and with the keyboard: window managers give none to a
+// tool window that merely appears (openbox maps utility and tool-bar windows inactive).
+void openWindow(QWidget* window);
+
+// The window a prompt belongs to: the application's active window; while none is (between two
+// prompts, say), the window the user worked in last; else the main window. `except` (the
+// prompt itself) is never its own owner.
 QWidget* promptOwner(const QWidget* except = nullptr);
 
 // True while a window of the program other than `except` is shown and kept on top.
@@ -13,7 +21,8 @@ bool programHasWindowOnTop(const QWidget* except = nullptr);
 
 // Runs a dialog modally as its owner's: the window manager keeps it over that window (and it
 // is centred there unless it places itself), and above every window of the program even
-// while one of them stays on top. The dialog's own flags are given back afterwards.
+// while one of them stays on top. The dialog's own flags are given back afterwards, and the
+// keyboard goes back to the owner unless the dialog opened another window.
 int execOwned(QDialog& dialog);
 
 // Puts a dialog's frame at the centre of its owner's frame, within the owner's screen.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/errors.h"
+#include "platform/promptowner.h"
 #include "wizards/htmlcolor.h"
 #include "wizards/tintkuva.h"
 #include "wizards/tsivuvelho_sivu1.h"
@@ -68,7 +69,7 @@ void TSivuvelho::SeuraavaClick() {
     }
     if (SpeedButton3->isChecked()) {
         close();
-        intkuva->show();  // where the user left it, or where the settings put it
+        openWindow(intkuva);  // where the user left it, or where the settings put it
     }
     forgetRunValues();
 }

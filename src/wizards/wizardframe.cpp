@@ -12,6 +12,8 @@
 
 #include "platform/fit.h"
 #include "platform/icons.h"
+#include "platform/form.h"
+#include "platform/promptowner.h"
 #include "platform/windowbounds.h"
 #include "platform/windowkind.h"
 
@@ -98,5 +100,5 @@ QToolButton* groupButton(QWidget* parent, QButtonGroup* group, const QString& na
 
 void showCentred(QWidget* w) {
     windowbounds::centreOnScreen(w);
-    w->show();
+    openWindow(w);
 }

@@ -10,11 +10,14 @@ class QDialog;
 // It watches for as long as it lives, so a prompt that is slow to come never blocks the test.
 class DialogWatcher : public QObject {
 public:
-    explicit DialogWatcher(std::function<void(QDialog*)> inspect);
+    // everyOne: goes on watching for the next prompt after the first.
+    explicit DialogWatcher(std::function<void(QDialog*)> inspect, bool everyOne = false);
     bool found = false;
 
 private:
     void look();
     std::function<void(QDialog*)> m_inspect;
+    bool m_everyOne = false;
+    bool m_looking = false;
     QTimer m_timer;
 };

@@ -118,6 +118,16 @@ bool isMaximized(const QWidget* window) {
     return s.contains(QStringLiteral("MAXIMIZED_VERT")) && s.contains(QStringLiteral("MAXIMIZED_HORZ"));
 }
 
+unsigned long activeWindow() {
+    const QList<quint32> a = property32(root(), "_NET_ACTIVE_WINDOW");
+    return a.isEmpty() ? 0 : a.first();
+}
+
+unsigned long transientFor(const QWidget* window) {
+    const QList<quint32> t = property32(xWindow(window), "WM_TRANSIENT_FOR");
+    return t.isEmpty() ? 0 : t.first();
+}
+
 QList<unsigned long> stackingOrder() {
     QList<unsigned long> order;
     for (quint32 w : property32(root(), "_NET_CLIENT_LIST_STACKING")) order.append(w);

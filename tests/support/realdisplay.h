@@ -34,6 +34,12 @@ unsigned long xWindow(const QWidget* window);
 // the prefix: "CLOSE", "MINIMIZE", "MAXIMIZE_HORZ", ...
 QStringList allowedActions(const QWidget* window);
 
+// The window that has the keyboard, as the window manager says (_NET_ACTIVE_WINDOW); 0: none.
+unsigned long activeWindow();
+
+// The window a dialog is transient for (WM_TRANSIENT_FOR); 0: none.
+unsigned long transientFor(const QWidget* window);
+
 // The program's managed windows from bottom to top (_NET_CLIENT_LIST_STACKING).
 QList<unsigned long> stackingOrder();
 bool isAbove(const QWidget* upper, const QWidget* lower);
