@@ -73,41 +73,20 @@ protected:
     QMap<QString, QRect> on, framed;
 };
 
-TEST_F(WindowBoundsOnDisplay, NormalWindowsKeepTheirBoundsOverThreeRuns) {
-    const QList<Stored> windows = {
-        {"main", 38, false, QRect(150, 127, 800, 550)},
-        {"preview", 43, false, QRect(300, 200, 500, 400)},
-        {"imagemap", 59, false, QRect(240, 100, 800, 600)},
-        {"project", 30, true, QRect(900, 150, 300, 500)},
-    };
-    QStringList lines = settingsfile::defaults();
-    for (const Stored& w : windows) store(lines, w);
-    lines[29] = QStringLiteral("1");
-    lines[42] = lines[47] = lines[63] = QStringLiteral("Min");
-    writeSettings(lines);
-    for (int run = 1; run <= 3; ++run) {
-        const QStringList saved = startAndExit(windows);
-        for (const Stored& w : windows) {
-            EXPECT_EQ(boundsIn(saved, w), w.rect) << w.name << " after run " << run;
-            EXPECT_EQ(on[w.name], w.rect) << w.name << " on the screen in run " << run;
-        }
-        EXPECT_EQ(saved[42], QStringLiteral("Min"));
-    }
-}
-
 // Bounds that put a window off the screen, or make it larger than the screen, show it whole
 // on the screen from the first start, with the frame of its normal state (not the maximised
-// one, nor none), and that is what the next run finds.
+// one, nor none), and that is what the next run finds. First in the file: before any window
+// of the process has been framed, as at a real first start.
 TEST_F(WindowBoundsOnDisplay, WindowsOffOrLargerThanTheScreenComeWithinIt) {
     const QList<QList<Stored>> starts = {
-        {{"main", 38, false, QRect(-3000, 4000, 800, 550)},
-         {"preview", 43, false, QRect(10, 10, 3000, 2500)},
-         {"imagemap", 59, false, QRect(1200, 900, 800, 600)},
-         {"project", 30, true, QRect(5000, -600, 300, 500)}},
         {{"main", 38, false, QRect(1, 1, 3000, 2500)},
          {"preview", 43, false, QRect(-900, -700, 500, 400)},
          {"imagemap", 59, false, QRect(-50, -20, 2000, 1500)},
          {"project", 30, true, QRect(0, 0, 300, 3000)}},
+        {{"main", 38, false, QRect(-3000, 4000, 800, 550)},
+         {"preview", 43, false, QRect(10, 10, 3000, 2500)},
+         {"imagemap", 59, false, QRect(1200, 900, 800, 600)},
+         {"project", 30, true, QRect(5000, -600, 300, 500)}},
     };
     for (const QList<Stored>& windows : starts) {
         QStringList lines = settingsfile::defaults();
@@ -128,6 +107,28 @@ TEST_F(WindowBoundsOnDisplay, WindowsOffOrLargerThanTheScreenComeWithinIt) {
         }
         startAndExit(windows);
         for (const Stored& w : windows) EXPECT_EQ(on[w.name], first[w.name]) << w.name << ": the next run";
+    }
+}
+
+TEST_F(WindowBoundsOnDisplay, NormalWindowsKeepTheirBoundsOverThreeRuns) {
+    const QList<Stored> windows = {
+        {"main", 38, false, QRect(150, 127, 800, 550)},
+        {"preview", 43, false, QRect(300, 200, 500, 400)},
+        {"imagemap", 59, false, QRect(240, 100, 800, 600)},
+        {"project", 30, true, QRect(900, 150, 300, 500)},
+    };
+    QStringList lines = settingsfile::defaults();
+    for (const Stored& w : windows) store(lines, w);
+    lines[29] = QStringLiteral("1");
+    lines[42] = lines[47] = lines[63] = QStringLiteral("Min");
+    writeSettings(lines);
+    for (int run = 1; run <= 3; ++run) {
+        const QStringList saved = startAndExit(windows);
+        for (const Stored& w : windows) {
+            EXPECT_EQ(boundsIn(saved, w), w.rect) << w.name << " after run " << run;
+            EXPECT_EQ(on[w.name], w.rect) << w.name << " on the screen in run " << run;
+        }
+        EXPECT_EQ(saved[42], QStringLiteral("Min"));
     }
 }
 
