@@ -19,6 +19,7 @@
 #include "platform/commondialogs.h"
 #include "platform/prompts.h"
 #include "realdisplay.h"
+#include "settings/settingslines.h"
 #include "settings/tasetukset.h"
 #include "settings/ttagiedit.h"
 #include "settings/ttagiedit2.h"
@@ -137,7 +138,7 @@ TEST_F(DialogsOnDisplay, WindowKindsGetOnlyTheirButtons) {
     QWidget* toolWindows[] = {Sivuvelho, Sivuvelho_sivu1, Sivuvelho_sivu2, Sivuvelho_sivu3, Sivuvelho_sivu4,
                               Sivuvelho_sivu5, Tagiedit, Tagiedit2, Projekti, RGBlaskuri, Hakutiedot, Posti,
                               Taulukkovelho, Asetukset, AboutBox, Esikatselu1};
-    // The caret offsets the program gives the tag editors before it shows them, read at activation.
+    // What their openers give them before the window manager activates them (icewm does at once).
     Tagiedit->Edit2->setText(QStringLiteral("0"));
     Tagiedit2->Edit4->setText(QStringLiteral("0"));
     for (QWidget* w : toolWindows) {
@@ -156,6 +157,30 @@ TEST_F(DialogsOnDisplay, WindowKindsGetOnlyTheirButtons) {
         EXPECT_EQ(frameExtents(w), QMargins()) << w->objectName().toStdString();
         w->hide();
     }
+}
+
+// Keeping the project window on top makes Qt create its X window anew at the next showing, with
+// the window type of its own that gave it minimise and maximise under openbox.
+TEST_F(DialogsOnDisplay, ProjectWindowKeptOnTopHasOnlyItsCloseBox) {
+    const auto onlyClose = [](const char* when) {
+        ASSERT_TRUE(waitForFrame(Projekti)) << when;
+        const QStringList actions = allowedActions(Projekti);
+        const std::string shown = std::string(when) + ": " + actions.join(' ').toStdString();
+        EXPECT_TRUE(actions.contains("CLOSE")) << shown;
+        for (const char* a : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}) EXPECT_FALSE(actions.contains(a)) << shown;
+        EXPECT_TRUE(wmState(Projekti).contains("ABOVE")) << shown;
+    };
+    MainForm->Projektipuu1Click();
+    onlyClose("first showing from the menu");
+    MainForm->Projektipuu1Click();
+    ASSERT_TRUE(waitUntil([] { return !Projekti->isVisible(); }));
+    MainForm->Projektipuu1Click();
+    onlyClose("shown again from the menu");
+    SettingsLines lines(settingsfile::defaults());
+    lines.setLine(29, QStringLiteral("1"));
+    settingsfile::write(Asetukset->SettingsPath, lines);
+    Asetukset->BitBtn2Click();
+    onlyClose("after a settings load that shows it");
 }
 
 TEST_F(DialogsOnDisplay, PalettesOpenUnderTheirButtons) {

@@ -48,11 +48,14 @@ int pixelsLike(const QImage& image, QRgb colour) {
     return n;
 }
 
-// The window manager, not Qt, decides whether a window is maximised.
+// The window manager, not Qt, decides whether a window is maximised. Icewm pushes a maximised
+// window's borders off the screen; its title bar and client area fill the work area.
 TEST_F(MainWindowOnDisplay, StartsMaximisedUnderTheWindowManager) {
     ASSERT_TRUE(waitForFrame(MainForm));
     ASSERT_TRUE(waitUntil([] { return isMaximized(MainForm); })) << wmState(MainForm).join(' ').toStdString();
-    EXPECT_TRUE(workArea().contains(frameRect(MainForm))) << frameRect(MainForm).width();
+    const QRect shown = titledRect(MainForm);
+    EXPECT_TRUE(workArea().contains(shown)) << testing::PrintToString(shown);
+    EXPECT_EQ(shown.width(), workArea().width());
 }
 
 // The web view arriving in the window must not cost the window its state or its native window

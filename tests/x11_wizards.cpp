@@ -53,3 +53,25 @@ TEST_F(WizardsOnDisplay, ImageMapEditorKeepsItsPlaceBetweenShowings) {
     ASSERT_TRUE(waitForFrame(intkuva));
     EXPECT_EQ(clientRect(intkuva), QRect(200, 150, 800, 600));
 }
+
+// The settings leave the editor maximised; the user restores it, sizes and moves it by its frame,
+// which Qt hears of only from the window manager, and closes it. It must not be centred again.
+TEST_F(WizardsOnDisplay, ImageMapEditorMovedByTheUserComesBackWhereItWasLeft) {
+    openFromStartPage(Sivuvelho->SpeedButton3);
+    ASSERT_TRUE(waitForFrame(intkuva));
+    ASSERT_TRUE(waitUntil([] { return isMaximized(intkuva); }));
+    restoreAsUser(intkuva);
+    ASSERT_TRUE(waitUntil([] { return !isMaximized(intkuva) && !intkuva->isMaximized(); }));
+    const QRect left(200, 150, 800, 600);  // far from the centred 240, 200
+    moveAsUser(intkuva, left);
+    ASSERT_TRUE(waitUntil([&] { return clientRect(intkuva) == left && intkuva->geometry() == left; }))
+        << testing::PrintToString(clientRect(intkuva));
+    intkuva->close();
+    for (int showing = 2; showing <= 3; ++showing) {
+        openFromStartPage(Sivuvelho->SpeedButton3);
+        ASSERT_TRUE(waitForFrame(intkuva));
+        EXPECT_EQ(clientRect(intkuva), left) << "showing " << showing;
+        EXPECT_FALSE(isMaximized(intkuva)) << "showing " << showing;
+        intkuva->close();
+    }
+}

@@ -5,45 +5,42 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "platform/x11.h"
 
 namespace {
 
-QByteArray property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type) {
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, 1024), nullptr), &free);
-    if (!reply) return {};
-    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()));
-}
-
 QByteArray windowManagerName(xcb_connection_t* c) {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const QByteArray check = property(c, root, x11Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    const QByteArray check = x11Property(c, x11Root(c), x11Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
     if (check.size() < 4) return {};
     xcb_window_t wm = 0;
     memcpy(&wm, check.constData(), sizeof wm);
-    return property(c, wm, x11Atom(c, "_NET_WM_NAME"), x11Atom(c, "UTF8_STRING"));
+    return x11Property(c, wm, x11Atom(c, "_NET_WM_NAME"), x11Atom(c, "UTF8_STRING"));
 }
+
+// Qt's xcb plugin writes this QWindow property's types first in _NET_WM_WINDOW_TYPE whenever it
+// creates the X window or changes its flags; 0x08 is its tool-bar type.
+const char* const kQtWindowTypes = "_q_xcb_wm_window_type";
+constexpr int kQtToolbarType = 0x08;
 
 // Openbox takes no title-bar button away for the Motif hints Qt writes from the window flags;
 // only the window type does, and a torn-off tool bar is the type it gives neither minimise
 // nor maximise. Other window managers keep the utility type Qt gives a tool window.
 void offerOnlyCloseBox(QWidget* window) {
     xcb_connection_t* c = x11Connection();
-    if (!c || !window->windowHandle()) return;
+    QWindow* handle = window->windowHandle();
+    if (!c || !handle) return;
     static const bool typeDecides = windowManagerName(c) == "Openbox";
     if (!typeDecides) return;
+    // For an X window Qt creates anew at the showing (it does when the stays-on-top flag changed).
+    handle->setProperty(kQtWindowTypes, kQtToolbarType);
     const xcb_atom_t types[] = {x11Atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), x11Atom(c, "_NET_WM_WINDOW_TYPE_UTILITY")};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->windowHandle()->winId()),
-                        x11Atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2, types);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(handle->winId()), x11Atom(c, "_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 2, types);
 }
 
-// Qt writes the window type again whenever the flags change, so it is set at every showing,
+// The X window that exists at the showing already has Qt's type, so it is set at every showing,
 // before the window is mapped.
 class CloseBoxOnly : public QObject {
 public:

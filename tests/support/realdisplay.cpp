@@ -11,6 +11,7 @@
 
 #include "platform/x11.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -47,6 +48,23 @@ QList<quint32> property32(xcb_window_t w, const char* name) {
     for (int i = 0; i < n; ++i) values.append(data[i]);
     return values;
 }
+
+// A request to the window manager about a window, marked as coming from a pager: the user's.
+void askWindowManager(xcb_window_t w, const char* type, std::initializer_list<quint32> data) {
+    xcb_connection_t* c = connection();
+    if (!c || !w) return;
+    xcb_client_message_event_t e = {};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = atom(type);
+    std::copy(data.begin(), data.end(), e.data.data32);
+    xcb_send_event(c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+}
+
+constexpr quint32 kFromPager = 2;
 
 bool isMapped(xcb_window_t w) {
     xcb_connection_t* c = connection();
@@ -98,6 +116,23 @@ QMargins frameExtents(const QWidget* window) {
 }
 
 QRect frameRect(const QWidget* window) { return clientRect(window).marginsAdded(frameExtents(window)); }
+
+QRect titledRect(const QWidget* window) {
+    const QMargins e = frameExtents(window);
+    return clientRect(window).adjusted(0, -(e.top() - e.left()), 0, 0);
+}
+
+void restoreAsUser(const QWidget* window) {
+    askWindowManager(xWindow(window), "_NET_WM_STATE",
+                     {0, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"), kFromPager});
+}
+
+void moveAsUser(const QWidget* window, const QRect& client) {
+    constexpr quint32 staticGravity = 10, allFour = 0xf << 8;
+    askWindowManager(xWindow(window), "_NET_MOVERESIZE_WINDOW",
+                     {staticGravity | allFour | kFromPager << 12, quint32(client.x()), quint32(client.y()),
+                      quint32(client.width()), quint32(client.height())});
+}
 
 QStringList wmState(const QWidget* window) {
     QStringList states;

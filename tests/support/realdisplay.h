@@ -23,6 +23,15 @@ QRect clientRect(const QWidget* window);
 QMargins frameExtents(const QWidget* window);
 QRect frameRect(const QWidget* window);
 
+// The client area with the title bar above it, without the borders (a window manager may push
+// a maximised window's borders off the screen); the title bar is the top extent less a side one.
+QRect titledRect(const QWidget* window);
+
+// What the user does through the window manager's frame, asked of it as a pager asks: restore
+// the window from maximised; move and size it (the client area to the rectangle).
+void restoreAsUser(const QWidget* window);
+void moveAsUser(const QWidget* window, const QRect& client);
+
 // The window manager's _NET_WM_STATE of the window, without the prefix: "MAXIMIZED_VERT", ...
 QStringList wmState(const QWidget* window);
 bool isMaximized(const QWidget* window);
