@@ -100,7 +100,6 @@ TEST_F(DialogsOnDisplay, PromptsOpenCentredOverTheirWindowAndAboveTheProjectWind
     ASSERT_TRUE(waitForFrame(MainForm));
     MainForm->Projektipuu1Click();
     ASSERT_TRUE(waitForFrame(Projekti));
-    ASSERT_TRUE(waitUntil([] { return activeWindow() == xWindow(Projekti); }));  // opened with the keyboard
     for (const auto& [name, ask] : asks) {
         ASSERT_TRUE(activate(MainForm)) << name;
         DialogWatcher watcher([name = name](QDialog* d) {
@@ -110,7 +109,8 @@ TEST_F(DialogsOnDisplay, PromptsOpenCentredOverTheirWindowAndAboveTheProjectWind
             EXPECT_TRUE(owner.contains(box)) << name;
             const QPoint off = box.center() - owner.center();
             EXPECT_LE(off.manhattanLength(), 8) << name << " is off centre by " << off.x() << ", " << off.y();
-            EXPECT_TRUE(isAbove(d, Projekti)) << name << " opened beneath the project window";
+            // The window manager stacks a new window once it has framed it, not always at once.
+            EXPECT_TRUE(waitUntil([d] { return isAbove(d, Projekti); }, 2000)) << name << " opened beneath the project window";
             EXPECT_TRUE(isAbove(d, MainForm)) << name;
         });
         ask();

@@ -8,7 +8,6 @@
 #include "dialogs/trgblaskuri.h"
 #include "dialogs/tvarit.h"
 #include "editor/tmainform.h"
-#include "platform/promptowner.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
@@ -106,7 +105,7 @@ void TMainForm::Projektipuu1Click() {
     }
     clickIfEnabled(Projekti->SpeedButton1, [] { Projekti->SpeedButton1Click(); });
     Projekti->setOnTop(true);
-    openWindow(Projekti);
+    Projekti->show();
     Projektipuu1->setChecked(true);
     Asetukset->Label4->setText(QStringLiteral("Projekti-ikkuna päällä"));
 }

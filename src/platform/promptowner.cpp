@@ -21,6 +21,40 @@ bool canOwn(const QWidget* w, const QWidget* except) {
     return w && w != except && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
 }
 
+// The window a closed prompt gives the keyboard back to, until it has it or the user acts: the
+// window manager may first hand the keyboard to another window (openbox to the main window, when
+// the owner is a tool window), and a prompt opened right after the last one still belongs here.
+class KeyboardReturn : public QObject {
+public:
+    void start(QWidget* owner) {
+        m_owner = owner;
+        qApp->installEventFilter(this);
+        owner->activateWindow();
+    }
+    QWidget* owner() const { return m_owner && m_owner->isVisible() ? m_owner.data() : nullptr; }
+    void arrived(QWindow* window) {
+        if (m_owner && m_owner->windowHandle() == window) stop();
+    }
+    void stop() {
+        m_owner = nullptr;
+        qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) stop();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
+KeyboardReturn& keyboardReturn() {
+    static KeyboardReturn* r = new KeyboardReturn;  // outlives every window, never deleted
+    return *r;
+}
+
 // The program's windows in the order the user last had them active, the latest last.
 QList<QPointer<QWidget>>& recentlyActive() {
     static QList<QPointer<QWidget>> windows;
@@ -29,6 +63,7 @@ QList<QPointer<QWidget>>& recentlyActive() {
 
 void noteActive(QWindow* window) {
     if (!window) return;
+    keyboardReturn().arrived(window);
     const QWidgetList tops = QApplication::topLevelWidgets();
     const auto it = std::find_if(tops.begin(), tops.end(), [window](QWidget* w) { return w->windowHandle() == window; });
     if (it == tops.end()) return;
@@ -62,12 +97,14 @@ void trackActiveWindows() {
 
 void openWindow(QWidget* window) {
     ++windowsOpened();
+    keyboardReturn().stop();
     window->show();
-    window->raise();
     window->activateWindow();  // Qt asks once the window is mapped
 }
 
 QWidget* promptOwner(const QWidget* except) {
+    QWidget* returning = keyboardReturn().owner();
+    if (canOwn(returning, except)) return returning;
     QWidget* active = QApplication::activeWindow();
     if (canOwn(active, except)) return active;
     QWidget* last = lastActive(except);
@@ -93,7 +130,7 @@ int execOwned(QDialog& dialog) {
     QPointer<QWidget> keyboardBack(owner);
     const int opened = windowsOpened();
     const int result = dialog.exec();
-    if (keyboardBack && keyboardBack->isVisible() && windowsOpened() == opened) keyboardBack->activateWindow();
+    if (keyboardBack && keyboardBack->isVisible() && windowsOpened() == opened) keyboardReturn().start(keyboardBack);
     if (!guard) return result;
     if (handle) handle->setTransientParent(nullptr);
     if (dialog.windowFlags() != flags) dialog.setWindowFlags(flags);
