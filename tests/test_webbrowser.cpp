@@ -32,7 +32,8 @@ QString plainText(QWebEngineView* view) {
         text = t;
         done = true;
     });
-    QTest::qWaitFor([&] { return done; }, 20000);
+    // The callback writes into this frame: it must have come before the frame goes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000)) << "the page's text never came";
     return text;
 }
 

@@ -4,7 +4,6 @@
 #include <QRect>
 #include <QStringList>
 #include <functional>
-#include <ostream>
 
 class QWidget;
 
@@ -46,8 +45,3 @@ QRect screenRect();
 QImage grab(const QRect& rootRect);
 
 }  // namespace realdisplay
-
-// Readable rectangles in test failures.
-inline void PrintTo(const QRect& r, std::ostream* os) {
-    *os << "(" << r.x() << ", " << r.y() << " " << r.width() << " x " << r.height() << ")";
-}
