@@ -151,7 +151,9 @@ TEST_F(InsertMenu, TheInsertMenuAndTheBarHoldTheirItemsInOrder) {
     QStringList items;
     for (QAction* a : M()->Lisaa1->actions()) {
         items << (a->isSeparator() ? "-" : a->text());
-        if (a != M()->Lishakutiedot1 && a != M()->Shkposti1) EXPECT_TRUE(a->shortcut().isEmpty());
+        if (a != M()->Lishakutiedot1 && a != M()->Shkposti1) {
+            EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+        }
     }
     EXPECT_EQ(items, QStringList({"&Hakutiedot", "&Sähköposti", "&Päivämäärä/aika", "-", "Made with &Tuvaro - logo"}));
     EXPECT_EQ(M()->Lisaa1->actions().value(2)->menu(), M()->PvmKlo1);

@@ -12,8 +12,6 @@
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 TColorMemo* memo() { return MainForm->ColorMemo1; }

@@ -3,7 +3,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,11 +61,6 @@ QString nameOf(const QWidget* w) {
         if (w->isWindow()) break;
     }
     return parts.join(QLatin1Char('/'));
-}
-
-QString plain(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return text;
 }
 
 // The width a button needs for its text and picture, without the style's minimum width.
@@ -327,8 +321,10 @@ TEST_F(LayoutAudit, EveryWindowShowsItsControlsWholeAndApart) {
     }
     MainForm->SpeedButton16->click();
     audit.window(MainForm->Panel1, QStringLiteral("Explorer mode"));
-    for (int i = 0; i < 2; ++i)
-        prompts->expect({.kind = PromptKind::OpenPicture, .act = [&](Prompt& p) { p.fileName = picture; }});
+    ScriptedPrompts::Expected openPicture;
+    openPicture.kind = PromptKind::OpenPicture;
+    openPicture.act = [&](Prompt& p) { p.fileName = picture; };
+    for (int i = 0; i < 2; ++i) prompts->expect(openPicture);
     Sivuvelho_sivu4->SpeedButton1->click();
     Sivuvelho_sivu4->SpeedButton2->click();
     audit.window(Sivuvelho_sivu4, QStringLiteral("both pictures"));

@@ -254,7 +254,7 @@ protected:
 
 TEST_F(ExternalPreviewTest, DocumentPathArrivesAsOneArgument) {
     Asetukset->Edit1->setText(recordingProgram());
-    for (const QString name : {QStringLiteral("oma sivu.htm"), QStringLiteral("a --option b.htm")}) {
+    for (const QString& name : {QStringLiteral("oma sivu.htm"), QStringLiteral("a --option b.htm")}) {
         const QString path = openSaved(name);
         MainForm->FileSaveClick();
         ASSERT_TRUE(MainForm->Esikatseleselaimessa1->isEnabled());

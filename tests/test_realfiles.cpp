@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <linux/capability.h>
@@ -253,8 +254,8 @@ TEST_F(RealFiles, OpenRefusesWhatIsNoRegularFile) {
         QString path, reason;
     } cases[] = {{fifo, "It is not a regular file"},
                  {"/dev/zero", "It is not a regular file"},
-                 {huge, "File too large"},
-                 {tempPath(""), "Is a directory"}};
+                 {huge, qt_error_string(EFBIG)},  // the system's texts, in the user's language
+                 {tempPath(""), qt_error_string(EISDIR)}};
     M()->ColorMemo1->setText("kept");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontMetrics>
+#include <cerrno>
 #include <functional>
 
 #include "app/windows.h"
@@ -95,7 +96,9 @@ TEST_F(Settings, ReadingPastTheEndGivesEmptyAndWritingThereDoesNothing) {
 TEST_F(Settings, SaveAtExitThatCannotWriteReportsAndStillCloses) {
     writeBytes(tempPath("plain"), "x");
     Asetukset->SettingsPath = tempPath("plain/Tuvaro_data.dat");
-    prompts->message("Cannot create file \"" + Asetukset->SettingsPath + "\". Not a directory.", "Tuvaro light v2.0",
+    // The reason is the system's own text, in the user's language.
+    prompts->message("Cannot create file \"" + Asetukset->SettingsPath + "\". " + qt_error_string(ENOTDIR) + ".",
+                     "Tuvaro light v2.0",
                      mbOk, Answer::Ok);
     MainForm->close();
     EXPECT_FALSE(MainForm->isVisible());

@@ -8,6 +8,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "platform/filepropertiesdialog.h"
 #include "platform/shellcontrols.h"
 #include "scriptedprompts.h"
+#include "testsession.h"
 
 namespace {
 
@@ -55,9 +57,8 @@ protected:
             saved.append({var, qgetenv(var)});
         for (const char* sub : {"a/alikansio", "b", "data", "share/applications", "config", "etc"}) QDir(root).mkpath(sub);
         qputenv("XDG_DATA_HOME", (root + "/data").toLocal8Bit());
-        // The system's folders stay after the test's own: they hold the MIME database.
-        const QByteArray system = qEnvironmentVariableIsEmpty("XDG_DATA_DIRS") ? "/usr/local/share:/usr/share" : qgetenv("XDG_DATA_DIRS");
-        qputenv("XDG_DATA_DIRS", (root + "/share:").toLocal8Bit() + system);
+        // Of the system only the MIME database, so that no installed application is offered.
+        qputenv("XDG_DATA_DIRS", (root + "/share:").toLocal8Bit() + testsession::systemMimeDirs());
         qputenv("XDG_CONFIG_HOME", (root + "/config").toLocal8Bit());
         qputenv("XDG_CONFIG_DIRS", (root + "/etc").toLocal8Bit());
         qunsetenv("XDG_CURRENT_DESKTOP");
@@ -75,7 +76,9 @@ protected:
 
     // A right click on a file listed in folder a ("" for empty space) and the shell menu it shows.
     ShellMenu* rightClickList(const QString& caption) {
-        if (list.folder() != root + "/a") EXPECT_TRUE(tree.setSelectedFolder(root + "/a"));
+        if (list.folder() != root + "/a") {
+            EXPECT_TRUE(tree.setSelectedFolder(root + "/a"));
+        }
         list.setShellMenu(true);
         QTreeView* view = list.detailsView();
         view->resize(400, 300);
@@ -267,7 +270,9 @@ TEST_F(ShellMenuTest, PropertiesShowNameTypeSizeTimeAndPermissions) {
         QString item;
         QStringList values;
     } cases[] = {
-        {"tiedot", {"tiedot.htm", "HTML document (text/html)", "1,5 kt (1536 tavua)", "5.3.2024 14:07:09",
+        // The type's description comes from the MIME database, in the user's language.
+        {"tiedot", {"tiedot.htm", QMimeDatabase().mimeTypeForName("text/html").comment() + " (text/html)",
+                    "1,5 kt (1536 tavua)", "5.3.2024 14:07:09",
                     "rw-r----- (omistaja " + info.owner() + ", ryhmä " + info.group() + ")"}},
         {"", {"a", "Kansio", "3 kohdetta"}},  // empty space: the list's folder
     };
@@ -325,18 +330,15 @@ TEST_F(DesktopEntries, OpenWithListsTheRegisteredApplicationsAndStartsOneOnThePa
     writeFile(page, "x");
     list.reread();
     ShellMenu* menu = rightClickList("oma sivu 'x'");
-    QStringList names;  // the system's own applications may come between
-    for (const DesktopApp& app : menu->applications())
-        if (app.entryPath.startsWith(root)) names << app.name;
+    QStringList names;
+    for (const DesktopApp& app : menu->applications()) names << app.name;
     EXPECT_EQ(names, QStringList({"Oletus", "Muokkain", "Teksti & koodi"}));
-    EXPECT_EQ(menu->applications().first().name, "Oletus");
-    const QList<QAction*> items = menu->findChild<QMenu*>("ShellOpenWith")->actions();
-    const auto at = std::find_if(menu->applications().begin(), menu->applications().end(),
-                                 [](const DesktopApp& a) { return a.name == "Muokkain"; }) - menu->applications().begin();
-    ASSERT_LT(at, items.size());
-    EXPECT_EQ(items[at]->text(), "Muokkain");
-    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](QAction* a) { return a->text() == "Teksti && koodi"; }));
-    items[at]->trigger();
+    QMenu* openWith = menu->findChild<QMenu*>("ShellOpenWith");
+    EXPECT_TRUE(openWith->menuAction()->isEnabled());
+    QStringList captions;
+    for (QAction* a : openWith->actions()) captions << a->text();
+    ASSERT_EQ(captions, QStringList({"Oletus", "Muokkain", "Teksti && koodi"}));
+    openWith->actions()[1]->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return readFile(record).count('\n') == 3; }, 10000));
     EXPECT_EQ(readFile(record), "2\n--tiedosto\n" + page.toUtf8() + "\n");
 }

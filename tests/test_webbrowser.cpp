@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
 
+#include "app/quietlog.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "platform/webbrowser.h"
@@ -32,7 +34,8 @@ QString plainText(QWebEngineView* view) {
         text = t;
         done = true;
     });
-    QTest::qWaitFor([&] { return done; }, 20000);
+    // The callback writes into this frame: it must have come before the frame goes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000)) << "the page's text never came";
     return text;
 }
 
@@ -98,4 +101,30 @@ TEST(WebEngineBrowser, VisibilityEventOnlyFromItsOwnProperty) {
     ASSERT_EQ(visible.size(), 1);
     EXPECT_FALSE(visible.first().first().toBool());
     EXPECT_FALSE(browser.browserVisible());
+}
+
+// Only what the program's own set-up makes expected is kept off the terminal.
+TEST(QuietLog, DropsTheEnginesSetUpNoiseAndKeepsRealMessages) {
+    const QString noGl = "QXcbIntegration: Cannot create platform OpenGL context, neither GLX nor EGL are enabled";
+    const QString sandbox = "Sandboxing disabled by user.";
+    const struct {
+        QtMsgType type;
+        QString message;
+        bool sandboxOffHere, dropped;
+    } cases[] = {
+        {QtWarningMsg, "No suitable graphics backend found\n", false, true},
+        {QtWarningMsg, noGl, false, true},
+        {QtInfoMsg, sandbox, true, true},
+        {QtInfoMsg, sandbox, false, false},  // the user's own choice
+        {QtCriticalMsg, "No suitable graphics backend found", false, false},
+        {QtWarningMsg, "No suitable graphics backend found for the view", false, false},
+        {QtWarningMsg, "QFile::remove: Empty or null file name", false, false},
+        {QtDebugMsg, sandbox, true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quietlog::isExpected(c.type, c.message, c.sandboxOffHere), c.dropped) << c.message.toStdString();
+    const QLoggingCategory engineContext("qt.webenginecontext");
+    EXPECT_FALSE(engineContext.isInfoEnabled());
+    EXPECT_TRUE(engineContext.isWarningEnabled());
+    EXPECT_TRUE(engineContext.isCriticalEnabled());
 }

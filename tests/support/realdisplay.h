@@ -4,7 +4,6 @@
 #include <QRect>
 #include <QStringList>
 #include <functional>
-#include <ostream>
 
 class QWidget;
 
@@ -66,8 +65,3 @@ QImage grab(const QRect& rootRect);
 bool showsFreshPaint(QWidget* widget, const QRect& leftOut = {}, QString* why = nullptr, int timeoutMs = 3000);
 
 }  // namespace realdisplay
-
-// Readable rectangles in test failures.
-inline void PrintTo(const QRect& r, std::ostream* os) {
-    *os << "(" << r.x() << ", " << r.y() << " " << r.width() << " x " << r.height() << ")";
-}

@@ -4,9 +4,11 @@
 
 #include "app/programmain.h"
 #include "platform/errors.h"
+#include "testsession.h"
 
 // One application object per test binary; the windows are built and destroyed per test.
 int main(int argc, char** argv) {
+    testsession::isolate();
     // The real-display tests ask for xcb; everything else runs headless.
     if (qgetenv("QT_QPA_PLATFORM") != "xcb") qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
