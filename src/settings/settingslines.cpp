@@ -13,6 +13,12 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 
+bool SettingsLines::fitsOneLine(const QString& text) {
+    // QTextDocument starts a block at U+2029 and at its frame marks U+FDD0 and U+FDD1.
+    static const QString breaks = QStringLiteral("\r\n\u2029\uFDD0\uFDD1");
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return breaks.contains(c); });
+}
+
 namespace settingsfile {
 
 QString path() {
