@@ -8,10 +8,12 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QMimeData>
+#include <QProcess>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QUrl>
 
 #include "platform/desktopapps.h"
 #include "platform/errors.h"
@@ -369,6 +371,65 @@ TEST(DesktopExec, FieldCodesFillInWithoutAShell) {
         app.exec = c.exec;
         EXPECT_EQ(desktopapps::commandLine(app, file), c.expected) << c.exec.toStdString();
     }
+}
+
+// An entry that hands the file to a shell: whatever the name holds, the recorder gets it as one
+// argument and nothing in it runs.
+TEST(DesktopExec, ShellEntriesGetTheNameQuotedAndRunNothingOfIt) {
+    QTemporaryDir dir;
+    const QString root = dir.path(), record = root + "/record", ran = root + "/X";
+    const QString recorder = root + "/rec";
+    writeFile(recorder, "#!/bin/sh\nfor a; do printf '%s|' \"$a\"; done > \"" + record.toUtf8() + "\"\n");
+    ASSERT_TRUE(QFile::setPermissions(recorder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString execs[] = {
+        "sh -c \"" + recorder + " %f\"",
+        "bash -c \"exec " + recorder + " %f\"",
+        "sh -c \"" + recorder + " \\\"$1\\\"\" sh %f",  // the field code alone as its own word
+        "sh -c \"cd /tmp && " + recorder + " %f; true\"",
+        "\"" + recorder + "\" \"%f\"",
+    };
+    const QString names[] = {"$(touch " + ran + ").htm", "`touch " + ran + "`.htm", "a b  c d.htm", "it's \"q\".htm",
+                             "x; touch " + ran + ".htm", "-rf.htm", "\\$HOME\n.htm"};
+    DesktopApp app;
+    for (const QString& exec : execs) {
+        for (const QString& name : names) {
+            SCOPED_TRACE((exec + " / " + name).toStdString());
+            const QString file = root + "/" + name;
+            QFile::remove(record);
+            app.exec = exec;
+            const QStringList cmd = desktopapps::commandLine(app, file);
+            ASSERT_FALSE(cmd.isEmpty());
+            ASSERT_EQ(QProcess::execute(cmd.first(), cmd.mid(1)), 0);
+            EXPECT_EQ(readFile(record), file.toUtf8() + "|");
+            EXPECT_FALSE(QFileInfo::exists(ran));
+        }
+    }
+}
+
+TEST(DesktopExec, QuotedWordsWithMoreThanACodeTakeShellQuotedValues) {
+    DesktopApp app;
+    app.name = "Oma's";
+    app.entryPath = "/sovellukset/o.desktop";
+    const QString file = "/tmp/it's.htm";
+    struct Case {
+        QString exec;
+        QStringList expected;
+    } cases[] = {
+        {"sh -c \"rec %f\"", {"sh", "-c", "rec '/tmp/it'\\''s.htm'"}},
+        {"sh -c \"rec %u\"", {"sh", "-c", "rec '" + QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded).replace("'", "'\\''") + "'"}},
+        {"sh -c \"rec %c %k\"", {"sh", "-c", "rec 'Oma'\\''s' /sovellukset/o.desktop", file}},
+        {"rec \"%f\"", {"rec", file}},
+        {"rec --tiedosto=%f", {"rec", "--tiedosto=" + file}},
+        {"rec \"%%f\"", {"rec", "%f", file}},
+    };
+    for (const Case& c : cases) {
+        app.exec = c.exec;
+        EXPECT_EQ(desktopapps::commandLine(app, file), c.expected) << c.exec.toStdString();
+    }
+    app.exec = "sh -c \"rec %f\"";
+    EXPECT_EQ(desktopapps::commandLine(app, "/tmp/plain_name-1.htm"), QStringList({"sh", "-c", "rec /tmp/plain_name-1.htm"}));
+    app.exec = "rec %f";
+    EXPECT_EQ(desktopapps::commandLine(app, "-x.htm").value(1), QDir::current().absoluteFilePath("-x.htm"));
 }
 
 #include "test_shellmenu.moc"
