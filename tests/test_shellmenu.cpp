@@ -20,6 +20,7 @@
 #include "platform/fileoperations.h"
 #include "platform/filepropertiesdialog.h"
 #include "platform/shellcontrols.h"
+#include "fifowatchdog.h"
 #include "scriptedprompts.h"
 
 namespace {
@@ -341,6 +342,23 @@ TEST_F(DesktopEntries, OpenWithListsTheRegisteredApplicationsAndStartsOneOnThePa
     items[at]->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return readFile(record).count('\n') == 3; }, 10000));
     EXPECT_EQ(readFile(record), "2\n--tiedosto\n" + page.toUtf8() + "\n");
+}
+
+// A FIFO opened for reading waits for a writer: the menu must not open one to look for entries.
+TEST_F(DesktopEntries, RightClickReadsOnlyRegularFilesForEntriesAndAssociations) {
+    entry("muokkain.desktop", "Name=Muokkain\nMimeType=text/html;\nExec=muokkain %f\n");
+    FifoWatchdog fifos;
+    ASSERT_TRUE(fifos.make(root + "/share/applications/putki"));
+    ASSERT_TRUE(QFile::link(root + "/share/applications/putki", root + "/share/applications/putki.desktop"));
+    ASSERT_TRUE(fifos.make(root + "/config/mimeapps.list"));
+    ASSERT_TRUE(fifos.make(root + "/share/applications/mimeinfo.cache"));
+    fifos.start();
+    ShellMenu* menu = rightClickList("sivu");
+    EXPECT_FALSE(fifos.stop()) << "a FIFO was opened";
+    QStringList names;
+    for (const DesktopApp& app : menu->applications())
+        if (app.entryPath.startsWith(root)) names << app.name;
+    EXPECT_EQ(names, QStringList({"Muokkain"}));
 }
 
 TEST(DesktopExec, FieldCodesFillInWithoutAShell) {

@@ -9,24 +9,35 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <QUrl>
 #include <optional>
+
+#include "platform/errors.h"
+#include "platform/filebytes.h"
 
 namespace {
 
 using Group = QHash<QString, QString>;
 using KeyFile = QHash<QString, Group>;
 
+// The bytes of a regular file, never opening anything else: a FIFO would wait for a writer.
+QByteArray regularFileBytes(const QString& path) {
+    QByteArray bytes;
+    if (!QFileInfo(path).isFile()) return bytes;
+    try {
+        if (!filebytes::read(path, bytes)) bytes.clear();
+    } catch (const EError&) {
+        bytes.clear();
+    }
+    return bytes;
+}
+
 // The desktop's key files: "[Group]" lines and "key=value" lines, comments and blanks skipped.
 KeyFile readKeyFile(const QString& path) {
     KeyFile out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return out;
-    QTextStream in(&f);
     QString group;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
+    for (const QString& raw : QString::fromUtf8(regularFileBytes(path)).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             group = line.mid(1, line.size() - 2);
