@@ -11,6 +11,7 @@
 
 #include "platform/errors.h"
 #include "platform/prompts.h"
+#include "platform/treecopy.h"
 
 namespace {
 
@@ -28,30 +29,15 @@ bool isInside(const QString& path, const QString& folder) {
     return f == p || f.startsWith(p + QLatin1Char('/'));
 }
 
-// Copies a file, a link or a whole folder; a folder copied only in part is taken away again.
-bool copyTree(const QString& from, const QString& to, QString* reason) {
-    const QFileInfo info(from);
-    if (info.isSymLink()) return QFile::link(info.symLinkTarget(), to);
-    if (!info.isDir()) {
-        QFile f(from);
-        if (f.copy(to)) return true;
-        *reason = f.errorString();
-        return false;
-    }
-    if (!QDir().mkdir(to)) return false;
-    const QFileInfoList children = QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QFileInfo& c : children) {
-        if (!copyTree(c.absoluteFilePath(), to + QLatin1Char('/') + c.fileName(), reason)) {
-            QDir(to).removeRecursively();
-            return false;
-        }
-    }
-    return true;
-}
+void removeItem(const QString& path) { TreeCopy::remove(path); }
 
-void removeItem(const QString& path) {
-    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) QDir(path).removeRecursively();
-    else QFile::remove(path);
+// The sockets and devices a copy left out, and for a move that the source therefore stays.
+void reportSkipped(const QString& item, const QStringList& skipped, bool move) {
+    const QString text = move ? QStringLiteral("Kohdetta \"%1\" ei voitu siirtää kokonaan, joten se jäi myös "
+                                               "alkuperäiselle paikalleen. Erikoistiedostot jäivät pois:\n%2")
+                              : QStringLiteral("Kohdetta \"%1\" ei voitu kopioida kokonaan. "
+                                               "Erikoistiedostot jäivät pois:\n%2");
+    messageBox(text.arg(nameOf(item), skipped.join(QLatin1Char('\n'))), appTitle(), MsgIcon::Warning, mbOk);
 }
 
 // "nimi (kopio).htm", "nimi (kopio 2).htm", ...: the first name not taken in the folder.
@@ -81,9 +67,13 @@ void placeItem(const QString& item, const QString& target, bool move) {
                             QUuid::createUuid().toString(QUuid::Id128).left(8);
     const QString cannot =
         move ? QStringLiteral("Kohdetta \"%1\" ei voi siirtää") : QStringLiteral("Kohdetta \"%1\" ei voi kopioida");
-    QString reason;
+    TreeCopy copy;
     const bool renamed = move && QDir().rename(item, staging);
-    if (!renamed && !copyTree(item, staging, &reason)) fail(cannot, item, reason);
+    if (!renamed && !copy.copy(item, staging)) {
+        removeItem(staging);
+        fail(cannot, item, copy.reason());
+    }
+    if (copy.skipped().contains(QString())) fail(cannot, item, QStringLiteral("se ei ole tiedosto eikä kansio"));
     const auto takeBack = [&] {
         if (renamed) QDir().rename(staging, item);
         else removeItem(staging);
@@ -98,7 +88,8 @@ void placeItem(const QString& item, const QString& target, bool move) {
         takeBack();
         fail(cannot, item);
     }
-    if (move && !renamed) removeItem(item);
+    if (!copy.skipped().isEmpty()) reportSkipped(item, copy.skipped(), move);
+    else if (move && !renamed) removeItem(item);
 }
 
 }  // namespace
