@@ -195,3 +195,20 @@ TEST_F(FileOperations, UnreadableSubfolderIsReportedAndTheSourceStaysWhole) {
         EXPECT_EQ(readFile(source + "/suljettu/salainen.txt"), "s");
     }
 }
+
+// The hidden name a pasted item first takes beside its target must fit where the target's fits.
+TEST_F(FileOperations, ItemsWithTheLongestNamesArePasted) {
+    const QString names[] = {QString(255, 'p'), QString::fromUtf8("ö").repeated(127) + "p"};
+    for (const QString& name : names) {
+        writeFile(source + "/" + name, "pitk\xE4");
+        ASSERT_TRUE(QDir().mkpath(here.path() + "/" + name));
+    }
+    fileops::pasteInto(target, {source + "/" + names[0], source + "/" + names[1]}, false);
+    EXPECT_EQ(readFile(target + "/" + names[1]), "pitk\xE4");
+    EXPECT_EQ(entries(target).size(), 2);
+    const QString folder = here.path() + "/toinen";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    fileops::pasteInto(folder, {here.path() + "/" + names[0]}, false);
+    EXPECT_TRUE(QFileInfo(folder + "/" + names[0]).isDir());
+    EXPECT_EQ(entries(folder).size(), 1);
+}

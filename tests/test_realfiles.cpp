@@ -193,6 +193,24 @@ TEST_F(RealFiles, SaveKeepsWhatTheFileWas) {
     }
 }
 
+// The temporary file beside the target used to add nine bytes to its name: names of 247 to 255
+// bytes failed with "File name too long".
+TEST_F(RealFiles, SaveAsTakesNamesUpToTheFileSystemsLimit) {
+    const QString names[] = {QString(243, 'a') + ".htm", QString(246, 'b') + ".htm", QString(251, 'c') + ".htm",
+                             QString::fromUtf8("ä").repeated(125) + "d.htm"};  // 256 bytes less one: a cut mid-character
+    for (const QString& name : names) {
+        SCOPED_TRACE(QFile::encodeName(name).size());
+        ASSERT_LE(QFile::encodeName(name).size(), 255);
+        const QString path = tempPath(name);
+        edit("pitkä nimi");
+        prompts->saveFile(path);
+        M()->FileSaveAsClick();
+        EXPECT_EQ(readBytes(path), QByteArray("pitk\xE4 nimi\r\n"));
+        EXPECT_FALSE(M()->Pages[0].Modified);
+        EXPECT_EQ(QDir(m_dir->path()).entryList({name.left(3) + "*"}, QDir::Files | QDir::Hidden), QStringList{name});
+    }
+}
+
 // A page whose file cannot be written is reported and stays modified; the pages after it are still
 // asked about, and the settings are written.
 TEST_F(RealFiles, CloseQueryGoesOnAfterAFailedSave) {

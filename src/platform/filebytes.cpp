@@ -94,7 +94,8 @@ Outcome replace(const QString& target, const struct stat* old, const QByteArray&
     QString temp;
     Fd fd;
     for (int attempt = 0; attempt < 100 && !fd.ok(); ++attempt) {
-        temp = target + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const quint32 mark = QRandomGenerator::global()->generate();
+        temp = nameBeside(target, QString(), QStringLiteral(".%1").arg(mark, 8, 16, QLatin1Char('0')));
         fd.reset(::open(native(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!fd.ok() && errno != EEXIST) return Outcome::NotHere;
     }
@@ -147,6 +148,16 @@ bool write(const QString& path, const QByteArray& bytes) {
     if (outcome != Outcome::NotHere) return outcome == Outcome::Done;
     if (!exists) cannotCreate(path, qt_error_string(errno));
     return rewriteInPlace(target, bytes);
+}
+
+QString nameBeside(const QString& target, const QString& prefix, const QString& suffix) {
+    const QFileInfo info(target);
+    const QString folder = info.path();
+    const long limit = ::pathconf(native(folder).constData(), _PC_NAME_MAX);
+    const qsizetype room = (limit > 0 ? limit : 255) - native(prefix + suffix).size();
+    QString name = info.fileName();
+    while (!name.isEmpty() && native(name).size() > room) name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+    return folder + QLatin1Char('/') + prefix + name + suffix;
 }
 
 bool read(const QString& path, QByteArray& bytes) {

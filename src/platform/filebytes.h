@@ -22,6 +22,10 @@ inline constexpr qint64 kMaxTextBytes = 0x7fffffff / 2;
 // returns false when reading fails after that.
 bool read(const QString& path, QByteArray& bytes);
 
+// A path beside the target for a temporary item: prefix, the target's name and suffix, the name
+// cut short where the whole would pass the folder's limit on a name's bytes.
+QString nameBeside(const QString& target, const QString& prefix, const QString& suffix);
+
 // Whether a regular file holds a NUL byte; false also when it cannot be read as text (read() tells why).
 bool holdsNul(const QString& path);
 

@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include "platform/errors.h"
+#include "platform/filebytes.h"
 #include "platform/prompts.h"
 #include "platform/treecopy.h"
 
@@ -63,8 +64,8 @@ Replace askReplace(const QString& target) {
 // The item first comes in under a hidden name beside its target, so that a failure on the way
 // leaves the old target untouched; only then does the old one go to the wastebasket.
 void placeItem(const QString& item, const QString& target, bool move) {
-    const QString staging = QFileInfo(target).absolutePath() + QStringLiteral("/.") + nameOf(target) + QLatin1Char('.') +
-                            QUuid::createUuid().toString(QUuid::Id128).left(8);
+    const QString staging = filebytes::nameBeside(QFileInfo(target).absoluteFilePath(), QStringLiteral("."),
+                                                  QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128).left(8));
     const QString cannot =
         move ? QStringLiteral("Kohdetta \"%1\" ei voi siirtää") : QStringLiteral("Kohdetta \"%1\" ei voi kopioida");
     TreeCopy copy;
