@@ -58,9 +58,11 @@ protected:
             saved.append({var, qgetenv(var)});
         for (const char* sub : {"a/alikansio", "b", "data", "share/applications", "config", "etc"}) QDir(root).mkpath(sub);
         qputenv("XDG_DATA_HOME", (root + "/data").toLocal8Bit());
-        // The system's folders stay after the test's own: they hold the MIME database.
-        const QByteArray system = qEnvironmentVariableIsEmpty("XDG_DATA_DIRS") ? "/usr/local/share:/usr/share" : qgetenv("XDG_DATA_DIRS");
-        qputenv("XDG_DATA_DIRS", (root + "/share:").toLocal8Bit() + system);
+        // After the test's own folder one that holds only the system's MIME database: the
+        // system's applications would change what the menus offer from machine to machine.
+        ASSERT_TRUE(QDir(root).mkpath("system"));
+        ASSERT_TRUE(QFile::link(mimeDatabase(), root + "/system/mime"));
+        qputenv("XDG_DATA_DIRS", (root + "/share:" + root + "/system").toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (root + "/config").toLocal8Bit());
         qputenv("XDG_CONFIG_DIRS", (root + "/etc").toLocal8Bit());
         qunsetenv("XDG_CURRENT_DESKTOP");
@@ -74,6 +76,13 @@ protected:
             if (value.isNull()) qunsetenv(var);
             else qputenv(var, value);
         }
+    }
+
+    static QString mimeDatabase() {
+        const QString dirs = qEnvironmentVariableIsEmpty("XDG_DATA_DIRS") ? "/usr/local/share:/usr/share" : qEnvironmentVariable("XDG_DATA_DIRS");
+        for (const QString& d : dirs.split(':', Qt::SkipEmptyParts))
+            if (QFileInfo::exists(d + "/mime/mime.cache")) return d + "/mime";
+        return "/usr/share/mime";
     }
 
     // A right click on a file listed in folder a ("" for empty space) and the shell menu it shows.
@@ -328,9 +337,8 @@ TEST_F(DesktopEntries, OpenWithListsTheRegisteredApplicationsAndStartsOneOnThePa
     writeFile(page, "x");
     list.reread();
     ShellMenu* menu = rightClickList("oma sivu 'x'");
-    QStringList names;  // the system's own applications may come between
-    for (const DesktopApp& app : menu->applications())
-        if (app.entryPath.startsWith(root)) names << app.name;
+    QStringList names;
+    for (const DesktopApp& app : menu->applications()) names << app.name;
     EXPECT_EQ(names, QStringList({"Oletus", "Muokkain", "Teksti & koodi"}));
     EXPECT_EQ(menu->applications().first().name, "Oletus");
     const QList<QAction*> items = menu->findChild<QMenu*>("ShellOpenWith")->actions();
