@@ -126,7 +126,7 @@ TEST_F(RealFiles, FullDiskInALockedFolderKeepsTheSettingsFile) {
     {
         FolderModesHold hold;
         DiskFullAt full(old.size() + 100);
-        prompts->message("Cannot create file \"" + file + "\".", appTitle(), mbOk, Answer::Ok);
+        prompts->message("Cannot create file \"" + file + "\". " + qt_error_string(EFBIG) + ".", appTitle(), mbOk, Answer::Ok);
         Asetukset->BitBtn3Click();
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -16,6 +16,18 @@
 #include "wizards/tsivuvelho_sivu1.h"
 
 namespace {
+// False when the file fails while it is read, or holds a NUL byte and so is no text.
+bool readAsText(const QString& path, textfile::Document& document) {
+    try {
+        document = textfile::readDocument(path);
+    } catch (const textfile::IoError&) {
+        return false;
+    }
+    return !document.holdsNul;
+}
+}  // namespace
+
+namespace {
 
 const QString kHtmlSkeleton = QStringLiteral(
     "<HTML>\r\n\r\n<HEAD>\r\n<TITLE>Tuvaro light dokumentti</TITLE>\r\n</HEAD>\r\n\r\n<BODY>\r\n\r\n</BODY>\r\n\r\n</HTML>\r\n");
@@ -58,7 +70,7 @@ void TMainForm::LoadPage(const QString& path) {
     const BusyCursor busy(QFileInfo(path).size());
     const int i = currentTab();
     textfile::Document document;
-    if (textfile::readDocument(path, document) != textfile::Result::Ok || document.holdsNul) {
+    if (!readAsText(path, document)) {
         showError(QStringLiteral("Virhe luettaessa tietoa"));
         return;
     }
@@ -86,7 +98,9 @@ void TMainForm::SavePage(int i) {
     const BusyCursor busy(ColorMemo1->document()->characterCount(), BusyCursor::kLongSave);
     RichEdit1->takeText(ColorMemo1);
     setPathLine(currentTab(), SaveDialog.fileName);
-    if (textfile::writeRawText(Pages[i].FilePath, ColorMemo1->document()->toRawText(), Pages[i].Encoding) != textfile::Result::Ok) {
+    try {
+        textfile::writeRawText(Pages[i].FilePath, ColorMemo1->document()->toRawText(), Pages[i].Encoding);
+    } catch (const textfile::IoError&) {
         showError(QStringLiteral("Virhe kirjoitettaessa tietoa"));
         return;
     }

@@ -57,12 +57,17 @@ QString followLinks(const QString& path) {
     return fi.filePath();
 }
 
+bool failWith(int error) {
+    errno = error;
+    return false;
+}
+
 bool writeAll(int fd, const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) return n == 0 ? failWith(ENOSPC) : false;
         done += n;
     }
     return true;
@@ -73,7 +78,7 @@ bool readAll(int fd, QByteArray& bytes, qint64 sizeHint) {
     qsizetype done = 0;
     for (;;) {
         if (done == bytes.size()) {
-            if (done > kMaxTextBytes) return false;  // it grew while we read
+            if (done > kMaxTextBytes) return failWith(EFBIG);  // it grew while we read
             bytes.resize(done * 2 + 4096);
         }
         const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
@@ -110,8 +115,11 @@ Outcome replace(const QString& target, const struct stat* old, const QByteArray&
     }
     const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close() &&
                          ::rename(tempName.constData(), native(target).constData()) == 0;
-    if (!written) ::unlink(tempName.constData());
-    return written ? Outcome::Done : Outcome::Failed;
+    if (written) return Outcome::Done;
+    const int err = errno;
+    ::unlink(tempName.constData());
+    errno = err;
+    return Outcome::Failed;
 }
 
 // The same inode rewritten: the new size is reserved before the old bytes are touched, and the
@@ -122,15 +130,18 @@ bool rewriteInPlace(const QString& target, const QByteArray& bytes) {
     struct stat st {};
     QByteArray old;
     if (::fstat(fd.get(), &st) != 0 || !readAll(fd.get(), old, st.st_size)) return false;
-    if (bytes.size() > old.size() && ::posix_fallocate(fd.get(), 0, off_t(bytes.size())) != 0) {
-        (void)::ftruncate(fd.get(), off_t(old.size()));  // the reservation may have grown the file
-        return false;
+    if (bytes.size() > old.size()) {
+        if (const int err = ::posix_fallocate(fd.get(), 0, off_t(bytes.size())); err != 0) {
+            (void)::ftruncate(fd.get(), off_t(old.size()));  // the reservation may have grown the file
+            return failWith(err);
+        }
     }
     if (writeAll(fd.get(), bytes) && ::ftruncate(fd.get(), off_t(bytes.size())) == 0 && ::fsync(fd.get()) == 0)
         return fd.close();
+    const int err = errno;
     if (writeAll(fd.get(), old)) (void)::ftruncate(fd.get(), off_t(old.size()));
     (void)::fsync(fd.get());
-    return false;
+    return failWith(err);
 }
 
 }  // namespace

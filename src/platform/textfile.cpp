@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include <QStringDecoder>
+#include <cerrno>
 #include <bit>
 #include <cstring>
 #ifdef __SSE2__
@@ -295,11 +296,21 @@ Document decodeDocument(const QByteArray& bytes) {
     return d;
 }
 
-Result readDocument(const QString& path, Document& document) {
+namespace {
+[[noreturn]] void cannotRead(const QString& path) {
+    throw IoError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, qt_error_string(errno)));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    if (!filebytes::write(path, bytes))
+        throw IoError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, qt_error_string(errno)));
+}
+}  // namespace
+
+Document readDocument(const QString& path) {
     QByteArray bytes;
-    if (!filebytes::read(path, bytes)) return Result::Failed;
-    document = decodeDocument(bytes);
-    return Result::Ok;
+    if (!filebytes::read(path, bytes)) cannotRead(path);
+    return decodeDocument(bytes);
 }
 
 QByteArray encodeRawText(const QString& raw, Encoding encoding) {
@@ -308,26 +319,21 @@ QByteArray encodeRawText(const QString& raw, Encoding encoding) {
     return out;
 }
 
-Result writeRawText(const QString& path, const QString& raw, Encoding encoding) {
-    return filebytes::write(path, encodeRawText(raw, encoding)) ? Result::Ok : Result::Failed;
+void writeRawText(const QString& path, const QString& raw, Encoding encoding) {
+    writeBytes(path, encodeRawText(raw, encoding));
 }
 
-Result read(const QString& path, QString& text) {
-    Document document;
-    if (readDocument(path, document) != Result::Ok) return Result::Failed;
-    text = normalizeLineEnds(document.lfText);
-    return Result::Ok;
-}
+QString read(const QString& path) { return normalizeLineEnds(readDocument(path).lfText); }
 
-Result writeLines(const QString& path, const QStringList& lines, Encoding encoding) {
-    return writeText(path, joinLines(lines), encoding);
+void writeLines(const QString& path, const QStringList& lines, Encoding encoding) {
+    writeText(path, joinLines(lines), encoding);
 }
 
 // The same bytes as writing the text's lines, without splitting it into them.
-Result writeText(const QString& path, const QString& text, Encoding encoding) {
+void writeText(const QString& path, const QString& text, Encoding encoding) {
     QString t = normalizeLineEnds(text);
     if (!t.isEmpty() && !t.endsWith(QLatin1String("\r\n"))) t += QLatin1String("\r\n");
-    return filebytes::write(path, encode(t, encoding)) ? Result::Ok : Result::Failed;
+    writeBytes(path, encode(t, encoding));
 }
 
 }  // namespace textfile
