@@ -85,6 +85,24 @@ TEST(TextFile, WritingATextGivesTheBytesOfItsLines) {
     }
 }
 
+// Through a document: U+2029 of the file stands as a noncharacter the text lacks, wherever it
+// falls against the writer's 64 KiB pieces, and comes back as U+2029.
+TEST(TextFile, ParagraphSeparatorsOfUtf8ComeBackThroughADocument) {
+    const QByteArray ps = "\xE2\x80\xA9";
+    for (qsizetype at : {qsizetype(0), qsizetype(65535), qsizetype(65536), qsizetype(100000)}) {
+        SCOPED_TRACE(at);
+        const QByteArray bytes = QByteArray(at, 'a') + ps + "\xEF\xB7\x92\xC3\xA4\r\n" + ps + "b\r\n";
+        const textfile::Document d = textfile::decodeDocument(bytes);
+        ASSERT_EQ(d.encoding, textfile::Encoding::Utf8);
+        EXPECT_EQ(d.separatorStandIn, QChar(0xFDD3));
+        EXPECT_FALSE(d.lfText.contains(QChar::ParagraphSeparator));
+        QString raw = d.lfText;
+        raw.replace('\n', QChar::ParagraphSeparator);  // as a document holds its block breaks
+        EXPECT_EQ(textfile::encodeRawText(raw, d.encoding, d.separatorStandIn), bytes);
+    }
+    EXPECT_TRUE(textfile::decodeDocument("\xC3\xA4\r\n").separatorStandIn.isNull());
+}
+
 TEST(TextFile, MissingFileAndUncreatableFileThrowThePlatformMessage) {
     QTemporaryDir dir;
     EXPECT_THROW(textfile::read(dir.filePath("missing.htm")), EError);

@@ -370,6 +370,31 @@ TEST_F(RealFiles, EachPageIsWrittenInTheEncodingItWasReadIn) {
     }
 }
 
+// U+2029 of a UTF-8 page used to become a block break as the page was read, and so CR LF when saved.
+TEST_F(RealFiles, ParagraphSeparatorOfAUtf8PageIsSavedAsItWasRead) {
+    const QByteArray ps = "\xE2\x80\xA9", bom = "\xEF\xBB\xBF", fdd2 = "\xEF\xB7\x92";
+    const struct Case {
+        const char* name;
+        QByteArray bytes;
+        int lines;
+    } cases[] = {
+        {"one", "a" + ps + "b \xC3\xA4\r\nc\r\n", 2},
+        {"several, first and last", ps + ps + "x\r\n" + ps, 2},
+        {"beside a noncharacter of the file", bom + fdd2 + ps + "\xC3\xA4\r\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = tempPath("ps.htm");
+        writeBytes(path, c.bytes);
+        open(path);
+        EXPECT_EQ(M()->ColorMemo1->lineCount(), c.lines);
+        M()->ColorMemo1->setSelStart(M()->ColorMemo1->textLength());
+        type(M()->ColorMemo1, "z");
+        M()->FileSaveClick();
+        EXPECT_EQ(readBytes(path), c.bytes + "z\r\n");
+    }
+}
+
 TEST_F(RealFiles, TheEditorFollowsTheEncodingOfTheCurrentPage) {
     const QString path = tempPath("utf8.htm");
     writeBytes(path, "\xC3\xA4\r\n");

@@ -75,6 +75,7 @@ void TMainForm::LoadPage(const QString& path) {
         return;
     }
     Pages[i].Encoding = document.encoding;
+    Pages[i].SeparatorStandIn = document.separatorStandIn;
     useEncodingOf(i);
     Pages[i].Modified = false;
     SetPageName(path);
@@ -99,7 +100,8 @@ void TMainForm::SavePage(int i) {
     RichEdit1->takeText(ColorMemo1);
     setPathLine(currentTab(), SaveDialog.fileName);
     try {
-        textfile::writeRawText(Pages[i].FilePath, ColorMemo1->document()->toRawText(), Pages[i].Encoding);
+        textfile::writeRawText(Pages[i].FilePath, ColorMemo1->document()->toRawText(), Pages[i].Encoding,
+                               Pages[i].SeparatorStandIn);
     } catch (const textfile::IoError&) {
         showError(QStringLiteral("Virhe kirjoitettaessa tietoa"));
         return;
@@ -122,6 +124,7 @@ void TMainForm::FileNewClick() {
     Pages[slot].FilePath = kUntitled;
     Pages[slot].Modified = false;
     Pages[slot].Encoding = textfile::Encoding::Ansi;
+    Pages[slot].SeparatorStandIn = QChar();
     TabSet1->setTabIndex(TabSet1->addTabCaption(kUntitled));
     setPathLine(slot, kUntitled);
     pathList()->selectLine(slot);
@@ -211,11 +214,13 @@ void TMainForm::closeLastTab(int i) {
     Pages[i].FilePath.clear();
     Pages[i].Modified = false;
     Pages[i].Encoding = textfile::Encoding::Ansi;
+    Pages[i].SeparatorStandIn = QChar();
 }
 
 void TMainForm::clearPage(int i) {
     setPathLine(i, kUntitled);
     Pages[i].Encoding = textfile::Encoding::Ansi;
+    Pages[i].SeparatorStandIn = QChar();
     useEncodingOf(i);
     RichEdit1->clear();
     ColorMemo1->clear();

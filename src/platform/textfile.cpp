@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <cerrno>
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #ifdef __SSE2__
@@ -267,7 +268,7 @@ char16_t* rawAsCrLf(const char16_t* from, const char16_t* to, char16_t* b) {
 
 // A piece at a time through a CR LF buffer; a surrogate pair is never cut, so each piece encodes
 // as it would within the whole text.
-QByteArray rawAsUtf8(const QString& raw, bool bom) {
+QByteArray rawAsUtf8(const QString& raw, bool bom, QChar standIn) {
     QByteArray out;
     out.reserve(raw.size() + raw.size() / 8 + 16);
     if (bom) out += kBom;
@@ -276,11 +277,19 @@ QByteArray rawAsUtf8(const QString& raw, bool bom) {
         qsizetype end = qMin(at + kChunk, n);
         if (end < n && raw.at(end - 1).isHighSurrogate()) --end;
         const auto* c = reinterpret_cast<const char16_t*>(raw.constData());
-        const char16_t* b = rawAsCrLf(c + at, c + end, buffer.data());
+        char16_t* b = rawAsCrLf(c + at, c + end, buffer.data());
+        if (!standIn.isNull()) std::replace(buffer.data(), b, standIn.unicode(), char16_t(QChar::ParagraphSeparator));
         out += QStringView(buffer.data(), b - buffer.data()).toUtf8();
         at = end;
     }
     return out;
+}
+
+// The noncharacters U+FDD2 to U+FDEF are free for a program's own use: the first the text lacks.
+QChar freeNoncharacter(const QString& text) {
+    for (char16_t c = 0xFDD2; c < 0xFDEF; ++c)
+        if (!text.contains(QChar(c))) return QChar(c);
+    return QChar(0xFDEF);
 }
 }  // namespace
 
@@ -289,6 +298,10 @@ Document decodeDocument(const QByteArray& bytes) {
     d.holdsNul = std::memchr(bytes.constData(), 0, size_t(bytes.size())) != nullptr;
     if (!isAscii(bytes) && utf8AsLf(bytes, d.lfText)) {
         d.encoding = bytes.startsWith(kBom) ? Encoding::Utf8WithBom : Encoding::Utf8;
+        if (d.lfText.contains(QChar::ParagraphSeparator)) {
+            d.separatorStandIn = freeNoncharacter(d.lfText);
+            d.lfText.replace(QChar::ParagraphSeparator, d.separatorStandIn);
+        }
     } else {
         d.lfText = ansiAsLf(bytes);
         d.encoding = Encoding::Ansi;
@@ -313,14 +326,15 @@ Document readDocument(const QString& path) {
     return decodeDocument(bytes);
 }
 
-QByteArray encodeRawText(const QString& raw, Encoding encoding) {
-    QByteArray out = encoding == Encoding::Ansi ? rawAsAnsi(raw) : rawAsUtf8(raw, encoding == Encoding::Utf8WithBom);
+QByteArray encodeRawText(const QString& raw, Encoding encoding, QChar standIn) {
+    QByteArray out =
+        encoding == Encoding::Ansi ? rawAsAnsi(raw) : rawAsUtf8(raw, encoding == Encoding::Utf8WithBom, standIn);
     if (!raw.isEmpty() && !isBreak(raw.back().unicode())) out += "\r\n";
     return out;
 }
 
-void writeRawText(const QString& path, const QString& raw, Encoding encoding) {
-    writeBytes(path, encodeRawText(raw, encoding));
+void writeRawText(const QString& path, const QString& raw, Encoding encoding, QChar standIn) {
+    writeBytes(path, encodeRawText(raw, encoding, standIn));
 }
 
 QString read(const QString& path) { return normalizeLineEnds(readDocument(path).lfText); }

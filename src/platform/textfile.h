@@ -28,6 +28,9 @@ struct Document {
     QString lfText;
     Encoding encoding = Encoding::Ansi;
     bool holdsNul = false;
+    // A text document takes U+2029 as a block break: in a UTF-8 text that holds one, each stands
+    // as this noncharacter (one the text lacks), and goes back when the text is written.
+    QChar separatorStandIn;
 };
 Document readDocument(const QString& path);
 Document decodeDocument(const QByteArray& bytes);
@@ -38,9 +41,10 @@ void writeLines(const QString& path, const QStringList& lines, Encoding encoding
 // Writes a text as writeLines writes its lines: CR LF line ends, the last line ended too.
 void writeText(const QString& path, const QString& text, Encoding encoding = Encoding::Ansi);
 // Writes a document's text as QTextDocument::toRawText gives it (U+2029 between blocks) with the
-// bytes writeText writes for the same text with CR LF line ends.
-void writeRawText(const QString& path, const QString& raw, Encoding encoding);
-QByteArray encodeRawText(const QString& raw, Encoding encoding);
+// bytes writeText writes for the same text with CR LF line ends; a UTF-8 text's stand-in for
+// U+2029 (Document::separatorStandIn) is written as U+2029.
+void writeRawText(const QString& path, const QString& raw, Encoding encoding, QChar standIn = QChar());
+QByteArray encodeRawText(const QString& raw, Encoding encoding, QChar standIn = QChar());
 
 // Line ends of any kind (CR LF, LF, CR) become CR LF.
 QString normalizeLineEnds(const QString& text);
