@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -221,7 +222,9 @@ SystemListView::SystemListView(QWidget* parent)
     });
     connect(shellContextMenu(), &ShellMenu::changed, this, &SystemListView::reread);
     connect(m_model, &QStandardItemModel::itemChanged, this, &SystemListView::renamed);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &SystemListView::reread);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &SystemListView::changed);
+    m_changes.setSingleShot(true);
+    connect(&m_changes, &QTimer::timeout, this, &SystemListView::reread);
     setNamesReadOnly(true);
     setViewStyle(Details);
 }
@@ -249,18 +252,59 @@ void SystemListView::setFolder(const QString& path) {
 
 void SystemListView::setMask(const QString& mask) {
     m_mask = mask;
-    reread();
+    refill();
 }
 
-void SystemListView::reread() {
+void SystemListView::refill() {
     const QString keep = selectedFile();
     fill();
     if (!keep.isEmpty()) selectFile(keep);
 }
 
+void SystemListView::changed() {
+    if (!m_changes.isActive()) m_changes.start();
+}
+
+// The rows stay in the listing's order: after the rows of files gone leave, the rest are in
+// order, and each new file goes in at its place in the listing.
+void SystemListView::reread() {
+    QElapsedTimer took;
+    took.start();
+    const QFileInfoList files = listed();
+    QSet<QString> paths;
+    for (const QFileInfo& f : files) paths.insert(f.absoluteFilePath());
+    removeRowsGone(paths);
+    m_filling = true;
+    for (int i = 0; i < files.size(); ++i) {
+        const bool listedHere = i < m_model->rowCount() && m_model->item(i, 0)->data(kPathRole).toString() == files[i].absoluteFilePath();
+        if (listedHere) updateRow(i, files[i]);
+        else m_model->insertRow(i, rowFor(files[i]));
+    }
+    m_filling = false;
+    m_changes.setInterval(int(qBound(qint64(50), 10 * took.elapsed(), qint64(5000))));
+}
+
+void SystemListView::removeRowsGone(const QSet<QString>& paths) {
+    for (int r = m_model->rowCount() - 1; r >= 0;) {
+        int first = r;
+        while (first >= 0 && !paths.contains(m_model->item(first, 0)->data(kPathRole).toString())) --first;
+        if (first < r) m_model->removeRows(first + 1, r - first);
+        r = first - 1;
+    }
+}
+
+// Only the cells whose text changed are set, so a file rewritten in place repaints its own row.
+void SystemListView::updateRow(int row, const QFileInfo& file) {
+    const QList<QStandardItem*> fresh = rowFor(file);
+    for (int c = 1; c < fresh.size(); ++c) {
+        if (m_model->item(row, c)->text() != fresh[c]->text()) m_model->item(row, c)->setText(fresh[c]->text());
+    }
+    qDeleteAll(fresh);
+}
+
 void SystemListView::setShowExtensions(bool on) {
     m_showExtensions = on;
-    reread();
+    refill();
 }
 
 // The platform's shell hides the extension of a file type it knows.
@@ -287,15 +331,19 @@ QList<QStandardItem*> SystemListView::rowFor(const QFileInfo& file) const {
     return {name, size, type, changed, attributes};
 }
 
+QList<QFileInfo> SystemListView::listed() const {
+    QList<QFileInfo> out;
+    const QDir dir(m_folder);
+    if (m_folder.isEmpty() || !dir.exists()) return out;
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+        if (shellMaskMatches(m_mask, f.fileName())) out << f;
+    return out;
+}
+
 void SystemListView::fill() {
     m_filling = true;
     m_model->removeRows(0, m_model->rowCount());
-    const QDir dir(m_folder);
-    if (!m_folder.isEmpty() && dir.exists()) {
-        const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo& f : files)
-            if (shellMaskMatches(m_mask, f.fileName())) m_model->appendRow(rowFor(f));
-    }
+    for (const QFileInfo& f : listed()) m_model->appendRow(rowFor(f));
     m_filling = false;
 }
 

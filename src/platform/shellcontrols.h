@@ -3,6 +3,7 @@
 #include <QFileSystemWatcher>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -119,7 +120,9 @@ public:
     void setFolder(const QString& path);
     QString mask() const { return m_mask; }
     void setMask(const QString& mask);  // re-reads the folder
-    void reread();                      // keeps the selected file when it is still listed
+    // Brings the rows up to the folder: only rows of files made, gone or changed are touched, so
+    // the selection stays while its file does.
+    void reread();
 
     void setShowExtensions(bool on);
     bool showExtensions() const { return m_showExtensions; }
@@ -152,6 +155,11 @@ protected:
 private:
     void rightClicked(QAbstractItemView* view, const QPoint& pos);
     void fill();
+    void refill();  // every row anew, the selection kept
+    QList<QFileInfo> listed() const;
+    void changed();
+    void removeRowsGone(const QSet<QString>& paths);
+    void updateRow(int row, const QFileInfo& file);
     QList<QStandardItem*> rowFor(const QFileInfo& file) const;
     QString captionOf(const QString& name) const;
     void renamed(QStandardItem* item);
@@ -162,6 +170,9 @@ private:
     QTreeView* m_details;
     QListView* m_icons;
     QFileSystemWatcher m_watcher;
+    // Changes reported while it runs come in one reread: a folder another program keeps writing
+    // into is read at most about a tenth of the time.
+    QTimer m_changes;
     QString m_folder;
     QString m_mask = QStringLiteral("*.*");
     ViewStyle m_style = Details;
