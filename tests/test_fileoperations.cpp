@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -11,6 +12,7 @@
 #include "fifowatchdog.h"
 #include "foldermodeshold.h"
 #include "platform/errors.h"
+#include "platform/filenames.h"
 #include "platform/fileoperations.h"
 #include "scriptedprompts.h"
 
@@ -211,4 +213,24 @@ TEST_F(FileOperations, ItemsWithTheLongestNamesArePasted) {
     fileops::pasteInto(folder, {here.path() + "/" + names[0]}, false);
     EXPECT_TRUE(QFileInfo(folder + "/" + names[0]).isDir());
     EXPECT_EQ(entries(folder).size(), 1);
+}
+
+// Qt names such a file lossily and lists it nowhere; the copy and the move go by the bytes.
+TEST_F(FileOperations, NamesThatAreNotUtf8AreCopiedAndMovedByTheirBytes) {
+    const QByteArray name = "caf\xE9.htm";
+    const QByteArray inside = QFile::encodeName(source) + "/" + name;
+    const int fd = ::open(inside.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "x", 1), 1);
+    ::close(fd);
+    fileops::pasteInto(target, {source}, false);
+    const QByteArray copied = QFile::encodeName(target) + "/kansio/" + name;
+    struct stat st {};
+    EXPECT_EQ(::stat(copied.constData(), &st), 0);
+    EXPECT_EQ(st.st_size, 1);
+    const QString moved = here.path() + "/siirretty";
+    ASSERT_TRUE(QDir().mkpath(moved));
+    fileops::pasteInto(moved, {filenames::decode(inside)}, true);
+    EXPECT_NE(::stat(inside.constData(), &st), 0);
+    EXPECT_EQ(::stat((QFile::encodeName(moved) + "/" + name).constData(), &st), 0);
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/filenames.h"
 
 namespace filebytes {
 namespace {
@@ -39,7 +40,7 @@ private:
     int m_fd;
 };
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
+QByteArray native(const QString& path) { return filenames::encode(path); }
 
 [[noreturn]] void cannotCreate(const QString& path, const QString& reason) {
     throw EError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));

@@ -8,9 +8,12 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QUuid>
+#include <cstdio>
+#include <sys/stat.h>
 
 #include "platform/errors.h"
 #include "platform/filebytes.h"
+#include "platform/filenames.h"
 #include "platform/prompts.h"
 #include "platform/treecopy.h"
 
@@ -31,6 +34,17 @@ bool isInside(const QString& path, const QString& folder) {
 }
 
 void removeItem(const QString& path) { TreeCopy::remove(path); }
+
+// By the names' own bytes, so that a name that is not UTF-8 is found and moved too; a link counts
+// as there even where it leads nowhere.
+bool present(const QString& path) {
+    struct stat st {};
+    return ::lstat(filenames::encode(path).constData(), &st) == 0;
+}
+
+bool renameItem(const QString& from, const QString& to) {
+    return ::rename(filenames::encode(from).constData(), filenames::encode(to).constData()) == 0;
+}
 
 // The sockets and devices a copy left out, and for a move that the source therefore stays.
 void reportSkipped(const QString& item, const QStringList& skipped, bool move) {
@@ -69,23 +83,23 @@ void placeItem(const QString& item, const QString& target, bool move) {
     const QString cannot =
         move ? QStringLiteral("Kohdetta \"%1\" ei voi siirtää") : QStringLiteral("Kohdetta \"%1\" ei voi kopioida");
     TreeCopy copy;
-    const bool renamed = move && QDir().rename(item, staging);
+    const bool renamed = move && renameItem(item, staging);
     if (!renamed && !copy.copy(item, staging)) {
         removeItem(staging);
         fail(cannot, item, copy.reason());
     }
     if (copy.skipped().contains(QString())) fail(cannot, item, QStringLiteral("se ei ole tiedosto eikä kansio"));
     const auto takeBack = [&] {
-        if (renamed) QDir().rename(staging, item);
+        if (renamed) renameItem(staging, item);
         else removeItem(staging);
     };
     QFile old(target);
-    if (QFileInfo::exists(target) && !old.moveToTrash()) {
+    if (present(target) && !old.moveToTrash()) {
         takeBack();
         fail(QStringLiteral("Kohdetta \"%1\" ei voi siirtää roskakoriin"), target, old.errorString());
     }
     // The source goes only once the item stands under its own name.
-    if (!QDir().rename(staging, target)) {
+    if (!renameItem(staging, target)) {
         takeBack();
         fail(cannot, item);
     }
@@ -127,7 +141,7 @@ void clearClipboardFiles() { QApplication::clipboard()->clear(); }
 QStringList pasteInto(const QString& folder, const QStringList& items, bool move) {
     QStringList made;
     for (const QString& item : items) {
-        if (!QFileInfo::exists(item) && !QFileInfo(item).isSymLink())
+        if (!present(item))
             fail(QStringLiteral("Kohdetta \"%1\" ei enää ole"), item);
         if (QFileInfo(item).isDir() && isInside(item, folder))
             fail(QStringLiteral("Kansiota \"%1\" ei voi siirtää tai kopioida itsensä sisään"), item);
@@ -135,7 +149,7 @@ QStringList pasteInto(const QString& folder, const QStringList& items, bool move
         if (QFileInfo(target).absoluteFilePath() == QFileInfo(item).absoluteFilePath()) {
             if (move) continue;  // already there
             target = QDir(folder).filePath(copyName(folder, item));
-        } else if (QFileInfo::exists(target)) {
+        } else if (present(target)) {
             const Replace r = askReplace(target);
             if (r == Replace::Stop) break;
             if (r == Replace::Skip) continue;

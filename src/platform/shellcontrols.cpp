@@ -14,8 +14,11 @@
 #include <QRegularExpression>
 #include <QStackedLayout>
 #include <QStandardItemModel>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/filenames.h"
 #include "platform/fit.h"
 
 namespace {
@@ -46,14 +49,28 @@ QFileSystemModel* folderModel(QObject* parent) {
 
 QString sizeText(qint64 bytes) { return QString::number((bytes + 1023) / 1024) + QStringLiteral(" kt"); }
 
-QString attributesText(const QFileInfo& f) {
+QString attributesText(bool writable, bool hidden) {
     QString a;
-    if (!f.isWritable()) a += QLatin1Char('R');
-    if (f.isHidden()) a += QLatin1Char('H');
+    if (!writable) a += QLatin1Char('R');
+    if (hidden) a += QLatin1Char('H');
     return a;
 }
 
 }  // namespace
+
+// A regular file that Qt cannot name, described from its own bytes.
+bool SystemListView::statEntry(const QString& path, Entry& e) {
+    struct stat st {};
+    const QByteArray native = filenames::encode(path);
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    e.path = path;
+    e.name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    e.size = st.st_size;
+    e.modified = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
+    e.writable = ::access(native.constData(), W_OK) == 0;
+    e.hidden = e.name.startsWith(QLatin1Char('.'));
+    return true;
+}
 
 bool shellMaskMatches(const QString& mask, const QString& name) {
     if (mask == QLatin1String("*.*") || mask == QLatin1String("*")) return true;
@@ -270,13 +287,13 @@ void SystemListView::changed() {
 void SystemListView::reread() {
     QElapsedTimer took;
     took.start();
-    const QFileInfoList files = listed();
+    const QList<Entry> files = listed();
     QSet<QString> paths;
-    for (const QFileInfo& f : files) paths.insert(f.absoluteFilePath());
+    for (const Entry& f : files) paths.insert(f.path);
     removeRowsGone(paths);
     m_filling = true;
     for (int i = 0; i < files.size(); ++i) {
-        const bool listedHere = i < m_model->rowCount() && m_model->item(i, 0)->data(kPathRole).toString() == files[i].absoluteFilePath();
+        const bool listedHere = i < m_model->rowCount() && m_model->item(i, 0)->data(kPathRole).toString() == files[i].path;
         if (listedHere) updateRow(i, files[i]);
         else m_model->insertRow(i, rowFor(files[i]));
     }
@@ -294,7 +311,7 @@ void SystemListView::removeRowsGone(const QSet<QString>& paths) {
 }
 
 // Only the cells whose text changed are set, so a file rewritten in place repaints its own row.
-void SystemListView::updateRow(int row, const QFileInfo& file) {
+void SystemListView::updateRow(int row, const Entry& file) {
     const QList<QStandardItem*> fresh = rowFor(file);
     for (int c = 1; c < fresh.size(); ++c) {
         if (m_model->item(row, c)->text() != fresh[c]->text()) m_model->item(row, c)->setText(fresh[c]->text());
@@ -315,35 +332,45 @@ QString SystemListView::captionOf(const QString& name) const {
     return db.mimeTypesForFileName(name).isEmpty() ? name : name.left(dot);
 }
 
-QList<QStandardItem*> SystemListView::rowFor(const QFileInfo& file) const {
+QList<QStandardItem*> SystemListView::rowFor(const Entry& entry) const {
     static const QFileIconProvider icons;
     static const QMimeDatabase db;
-    auto* name = new QStandardItem(icons.icon(file), captionOf(file.fileName()));
-    name->setData(file.absoluteFilePath(), kPathRole);
-    name->setData(file.fileName().mid(name->text().size()), kHiddenExtensionRole);
-    auto* size = new QStandardItem(sizeText(file.size()));
+    const QIcon icon = entry.info.filePath().isEmpty() ? icons.icon(QAbstractFileIconProvider::File) : icons.icon(entry.info);
+    auto* name = new QStandardItem(icon, captionOf(entry.name));
+    name->setData(entry.path, kPathRole);
+    name->setData(entry.name.mid(name->text().size()), kHiddenExtensionRole);
+    auto* size = new QStandardItem(sizeText(entry.size));
     size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* type = new QStandardItem(db.mimeTypeForFile(file, QMimeDatabase::MatchExtension).comment());
-    auto* changed = new QStandardItem(file.lastModified().toString(QStringLiteral("d.M.yyyy H:mm")));
-    auto* attributes = new QStandardItem(attributesText(file));
+    auto* type = new QStandardItem(db.mimeTypeForFile(entry.name, QMimeDatabase::MatchExtension).comment());
+    auto* changed = new QStandardItem(entry.modified.toString(QStringLiteral("d.M.yyyy H:mm")));
+    auto* attributes = new QStandardItem(attributesText(entry.writable, entry.hidden));
     attributes->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QStandardItem* i : {size, type, changed, attributes}) i->setEditable(false);
     return {name, size, type, changed, attributes};
 }
 
-QList<QFileInfo> SystemListView::listed() const {
-    QList<QFileInfo> out;
+// Qt leaves out a name that is not UTF-8: such files come after the others, by their own bytes.
+QList<SystemListView::Entry> SystemListView::listed() const {
+    QList<Entry> out;
     const QDir dir(m_folder);
     if (m_folder.isEmpty() || !dir.exists()) return out;
-    for (const QFileInfo& f : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase))
-        if (shellMaskMatches(m_mask, f.fileName())) out << f;
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (shellMaskMatches(m_mask, f.fileName()))
+            out << Entry{f.absoluteFilePath(), f.fileName(), f.size(), f.lastModified(), f.isWritable(), f.isHidden(), f};
+    }
+    QStringList undecodable = filenames::undecodableNames(m_folder);
+    undecodable.sort();
+    for (const QString& name : undecodable) {
+        Entry e;
+        if (shellMaskMatches(m_mask, name) && statEntry(dir.absoluteFilePath(name), e)) out << e;
+    }
     return out;
 }
 
 void SystemListView::fill() {
     m_filling = true;
     m_model->removeRows(0, m_model->rowCount());
-    for (const QFileInfo& f : listed()) m_model->appendRow(rowFor(f));
+    for (const Entry& f : listed()) m_model->appendRow(rowFor(f));
     m_filling = false;
 }
 

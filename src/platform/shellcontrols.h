@@ -1,5 +1,7 @@
 #pragma once
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMenu>
 #include <QPointer>
@@ -10,7 +12,6 @@
 
 #include "platform/shellmenu.h"
 
-class QFileInfo;
 class QFileSystemModel;
 class QListView;
 class QStandardItem;
@@ -156,11 +157,23 @@ private:
     void rightClicked(QAbstractItemView* view, const QPoint& pos);
     void fill();
     void refill();  // every row anew, the selection kept
-    QList<QFileInfo> listed() const;
+    // A listed file: a name that is not UTF-8 keeps its bytes (filenames), and Qt, which cannot
+    // name such a file, gives it no QFileInfo.
+    struct Entry {
+        QString path;
+        QString name;
+        qint64 size = 0;
+        QDateTime modified;
+        bool writable = false;
+        bool hidden = false;
+        QFileInfo info;  // empty for a name that is not UTF-8
+    };
+    QList<Entry> listed() const;
+    static bool statEntry(const QString& path, Entry& entry);
     void changed();
     void removeRowsGone(const QSet<QString>& paths);
-    void updateRow(int row, const QFileInfo& file);
-    QList<QStandardItem*> rowFor(const QFileInfo& file) const;
+    void updateRow(int row, const Entry& file);
+    QList<QStandardItem*> rowFor(const Entry& file) const;
     QString captionOf(const QString& name) const;
     void renamed(QStandardItem* item);
     int selectedRow() const;

@@ -1,13 +1,13 @@
 #include "platform/treecopy.h"
 
-#include <QFile>
+#include <QtGlobal>
 #include <cerrno>
-#include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+#include "platform/filenames.h"
 
 namespace {
 
@@ -20,21 +20,6 @@ struct FdCloser {
 };
 
 QByteArray child(const QByteArray& folder, const char* name) { return folder + '/' + name; }
-
-// The entries of a folder but "." and ".."; false (errno set) when it cannot be listed.
-bool listFolder(const QByteArray& path, std::vector<QByteArray>& names) {
-    DIR* dir = ::opendir(path.constData());
-    if (!dir) return false;
-    errno = 0;
-    while (const dirent* e = ::readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
-        errno = 0;
-    }
-    const int err = errno;
-    ::closedir(dir);
-    errno = err;
-    return err == 0;
-}
 
 bool writeAll(int fd, const char* data, ssize_t size) {
     while (size > 0) {
@@ -63,7 +48,7 @@ bool removeNative(const QByteArray& path) {
     if (::lstat(path.constData(), &st) != 0) return errno == ENOENT;
     if (!S_ISDIR(st.st_mode)) return ::unlink(path.constData()) == 0;
     std::vector<QByteArray> names;
-    bool all = listFolder(path, names);
+    bool all = filenames::list(path, names);
     for (const QByteArray& name : names) all = removeNative(child(path, name.constData())) && all;
     return ::rmdir(path.constData()) == 0 && all;
 }
@@ -71,14 +56,14 @@ bool removeNative(const QByteArray& path) {
 }  // namespace
 
 bool TreeCopy::copy(const QString& from, const QString& to) {
-    m_top = QFile::encodeName(from);
+    m_top = filenames::encode(from);
     m_skipped.clear();
     m_reason.clear();
-    return copyEntry(m_top, QFile::encodeName(to));
+    return copyEntry(m_top, filenames::encode(to));
 }
 
 QString TreeCopy::below(const QByteArray& item) const {
-    return item.size() > m_top.size() ? QFile::decodeName(item.mid(m_top.size() + 1)) : QString();
+    return item.size() > m_top.size() ? filenames::decode(item.mid(m_top.size() + 1)) : QString();
 }
 
 bool TreeCopy::failed(const QByteArray& item) {
@@ -105,7 +90,7 @@ bool TreeCopy::copyEntry(const QByteArray& from, const QByteArray& to) {
 // The folder is made open to us and gets its own mode once full, so a read-only one can be filled.
 bool TreeCopy::copyFolder(const QByteArray& from, const QByteArray& to, unsigned mode) {
     std::vector<QByteArray> names;
-    if (!listFolder(from, names)) return failed(from);
+    if (!filenames::list(from, names)) return failed(from);
     if (::mkdir(to.constData(), 0700) != 0) return failed(from);
     for (const QByteArray& name : names)
         if (!copyEntry(child(from, name.constData()), child(to, name.constData()))) return false;
@@ -143,4 +128,4 @@ bool TreeCopy::copyLink(const QByteArray& from, const QByteArray& to) {
     return ::symlink(target.constData(), to.constData()) == 0 || failed(from);
 }
 
-bool TreeCopy::remove(const QString& path) { return removeNative(QFile::encodeName(path)); }
+bool TreeCopy::remove(const QString& path) { return removeNative(filenames::encode(path)); }
