@@ -9,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "appfixture.h"
 #include "fifowatchdog.h"
 #include "foldermodeshold.h"
 #include "platform/errors.h"
@@ -18,16 +19,8 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+void writeFile(const QString& path, const QByteArray& bytes) { AppFixture::writeBytes(path, bytes); }
+QByteArray readFile(const QString& path) { return AppFixture::readBytes(path); }
 
 mode_t typeOf(const QString& path) {
     struct stat st {};
