@@ -25,9 +25,6 @@ bool readAsText(const QString& path, textfile::Document& document) {
     }
     return !document.holdsNul;
 }
-}  // namespace
-
-namespace {
 
 const QString kHtmlSkeleton = QStringLiteral(
     "<HTML>\r\n\r\n<HEAD>\r\n<TITLE>Tuvaro light dokumentti</TITLE>\r\n</HEAD>\r\n\r\n<BODY>\r\n\r\n</BODY>\r\n\r\n</HTML>\r\n");

@@ -1,7 +1,7 @@
 #pragma once
 #include <QByteArray>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // File names as this file system holds them: bytes, as a rule UTF-8. A name that is not valid

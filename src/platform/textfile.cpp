@@ -1,9 +1,9 @@
 #include "platform/textfile.h"
 
 #include <QStringDecoder>
-#include <cerrno>
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -291,6 +291,15 @@ QChar freeNoncharacter(const QString& text) {
         if (!text.contains(QChar(c))) return QChar(c);
     return QChar(0xFDEF);
 }
+
+[[noreturn]] void cannotRead(const QString& path) {
+    throw IoError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, qt_error_string(errno)));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    if (!filebytes::write(path, bytes))
+        throw IoError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, qt_error_string(errno)));
+}
 }  // namespace
 
 Document decodeDocument(const QByteArray& bytes) {
@@ -308,17 +317,6 @@ Document decodeDocument(const QByteArray& bytes) {
     }
     return d;
 }
-
-namespace {
-[[noreturn]] void cannotRead(const QString& path) {
-    throw IoError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, qt_error_string(errno)));
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    if (!filebytes::write(path, bytes))
-        throw IoError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, qt_error_string(errno)));
-}
-}  // namespace
 
 Document readDocument(const QString& path) {
     QByteArray bytes;
