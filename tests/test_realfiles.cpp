@@ -197,7 +197,7 @@ TEST_F(RealFiles, SaveKeepsWhatTheFileWas) {
 // bytes failed with "File name too long".
 TEST_F(RealFiles, SaveAsTakesNamesUpToTheFileSystemsLimit) {
     const QString names[] = {QString(243, 'a') + ".htm", QString(246, 'b') + ".htm", QString(251, 'c') + ".htm",
-                             QString::fromUtf8("ä").repeated(125) + "d.htm"};  // 256 bytes less one: a cut mid-character
+                             QString::fromUtf8("ä").repeated(125) + "d.htm"};  // 255 bytes: the shortened temporary name must not cut a character
     for (const QString& name : names) {
         SCOPED_TRACE(QFile::encodeName(name).size());
         ASSERT_LE(QFile::encodeName(name).size(), 255);
