@@ -1,6 +1,9 @@
 #include <QDir>
 #include <QFile>
+#include <QStandardItemModel>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "appfixture.h"
 #include "dialogs/tesikatselu1.h"
@@ -83,6 +86,42 @@ TEST_F(FileManager, ModifiedPageAndCancelKeepsTheTextButTakesThePath) {
     EXPECT_TRUE(M()->Pages[0].Modified);
     EXPECT_EQ(pathLine(0), path("etusivu.htm"));
     EXPECT_EQ(M()->SaveDialog.fileName, path("etusivu.htm"));
+}
+
+// Qt decodes a name that is not UTF-8 lossily, and the lossy name names no file: such a file used
+// to be listed but could not be opened. It is opened, saved and listed by its own bytes.
+TEST_F(FileManager, FileWhoseNameIsNotUtf8OpensAndSavesByItsBytes) {
+    const QByteArray dir = QFile::encodeName(folder) + "/";
+    const QByteArray names[] = {"caf\xE9.htm", "\xFF\xFE.htm", "p\xC3\xA4iv\xC3.htm"};
+    const QStringList others = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        const int fd = ::open(dir + name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "<P>\r\n", 5), 5);
+        ::close(fd);
+        M()->List->reread();
+        QString listed;
+        for (int r = 0; r < M()->List->itemModel()->rowCount(); ++r) {
+            const QString p = M()->List->itemModel()->item(r, 0)->data(Qt::UserRole + 1).toString();
+            if (!QFileInfo::exists(p)) listed = p;  // the lossy name Qt would give names nothing
+        }
+        ASSERT_FALSE(listed.isEmpty());
+        ASSERT_TRUE(M()->List->selectFile(listed));
+        M()->ListDblClick();
+        EXPECT_EQ(M()->ColorMemo1->text(), "<P>\r\n");
+        M()->ColorMemo1->setText("<P>uusi\r\n");
+        M()->Pages[0].Modified = true;
+        M()->FileSaveClick();
+        const int in = ::open(dir + name, O_RDONLY);
+        ASSERT_GE(in, 0);
+        char bytes[64];
+        const ssize_t n = ::read(in, bytes, sizeof bytes);
+        ::close(in);
+        EXPECT_EQ(QByteArray(bytes, int(qMax<ssize_t>(n, 0))), "<P>uusi\r\n");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), others) << "no file made under a lossy name";
+        ::unlink(dir + name);
+    }
 }
 
 TEST_F(FileManager, DoubleClickOnEmptySpaceOnlySetsCaptionAndToolBars) {

@@ -174,9 +174,7 @@ TEST_F(LayoutTest, CollapseAndRestoreKeepTheSizesTallennaWrites) {
     const int width = m->Panel1->width(), height = m->Panel3->height();
     auto saved = [] {
         Asetukset->BitBtn3Click();
-        QString text;
-        textfile::read(Asetukset->SettingsPath, text);
-        const QStringList lines = textfile::splitLines(text);
+        const QStringList lines = textfile::splitLines(textfile::read(Asetukset->SettingsPath));
         return lines.mid(25, 3);
     };
     click(m->BitBtn3);

@@ -58,15 +58,13 @@ TEST(TextFile, LineEndsOfEveryKindReadAsCrLf) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("one\ntwo\r\nthree\rfour\xe4");
     f.close();
-    QString text;
-    ASSERT_EQ(textfile::read(path, text), textfile::Result::Ok);
-    EXPECT_EQ(text, QString::fromUtf8("one\r\ntwo\r\nthree\r\nfourä"));
+    EXPECT_EQ(textfile::read(path), QString::fromUtf8("one\r\ntwo\r\nthree\r\nfourä"));
 }
 
 TEST(TextFile, WritesEveryLineWithCrLfAndNoBom) {
     QTemporaryDir dir;
     const QString path = dir.filePath("b.htm");
-    ASSERT_EQ(textfile::writeLines(path, {"<P>", QString::fromUtf8("ä€"), ""}), textfile::Result::Ok);
+    textfile::writeLines(path, {"<P>", QString::fromUtf8("ä€"), ""});
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("<P>\r\n\xe4\x80\r\n\r\n"));
@@ -79,18 +77,35 @@ TEST(TextFile, WritingATextGivesTheBytesOfItsLines) {
     for (const char* text : {"", "a", "a\r\n", "a\r\nb", "\r\n\r\n", "a\nb\rc", "x\r"}) {
         SCOPED_TRACE(text);
         const QString t = QString::fromLatin1(text);
-        ASSERT_EQ(textfile::writeText(asText, t), textfile::Result::Ok);
-        ASSERT_EQ(textfile::writeLines(asLines, textfile::splitLines(t)), textfile::Result::Ok);
+        textfile::writeText(asText, t);
+        textfile::writeLines(asLines, textfile::splitLines(t));
         QFile a(asText), b(asLines);
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         EXPECT_EQ(a.readAll(), b.readAll());
     }
 }
 
+// Through a document: U+2029 of the file stands as a noncharacter the text lacks, wherever it
+// falls against the writer's 64 KiB pieces, and comes back as U+2029.
+TEST(TextFile, ParagraphSeparatorsOfUtf8ComeBackThroughADocument) {
+    const QByteArray ps = "\xE2\x80\xA9";
+    for (qsizetype at : {qsizetype(0), qsizetype(65535), qsizetype(65536), qsizetype(100000)}) {
+        SCOPED_TRACE(at);
+        const QByteArray bytes = QByteArray(at, 'a') + ps + "\xEF\xB7\x92\xC3\xA4\r\n" + ps + "b\r\n";
+        const textfile::Document d = textfile::decodeDocument(bytes);
+        ASSERT_EQ(d.encoding, textfile::Encoding::Utf8);
+        EXPECT_EQ(d.separatorStandIn, QChar(0xFDD3));
+        EXPECT_FALSE(d.lfText.contains(QChar::ParagraphSeparator));
+        QString raw = d.lfText;
+        raw.replace('\n', QChar::ParagraphSeparator);  // as a document holds its block breaks
+        EXPECT_EQ(textfile::encodeRawText(raw, d.encoding, d.separatorStandIn), bytes);
+    }
+    EXPECT_TRUE(textfile::decodeDocument("\xC3\xA4\r\n").separatorStandIn.isNull());
+}
+
 TEST(TextFile, MissingFileAndUncreatableFileThrowThePlatformMessage) {
     QTemporaryDir dir;
-    QString text;
-    EXPECT_THROW(textfile::read(dir.filePath("missing.htm"), text), EError);
+    EXPECT_THROW(textfile::read(dir.filePath("missing.htm")), EError);
     QFile plain(dir.filePath("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();

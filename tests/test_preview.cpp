@@ -294,9 +294,7 @@ TEST_F(ExternalPreviewTest, ChosenBrowserStartsAndMissingOneSaysNothing) {
 TEST_F(ExternalPreviewTest, TallennaKeepsTheChoice) {
     auto savedChoice = [] {
         Asetukset->BitBtn3Click();
-        QString text;
-        textfile::read(Asetukset->SettingsPath, text);
-        return textfile::splitLines(text).value(54);
+        return textfile::splitLines(textfile::read(Asetukset->SettingsPath)).value(54);
     };
     MainForm->NetscapeNavigator1->trigger();
     EXPECT_EQ(savedChoice(), QStringLiteral("2"));

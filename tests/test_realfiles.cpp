@@ -6,10 +6,8 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
-#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "app/windows.h"
@@ -18,6 +16,7 @@
 #include "dialogs/tprojekti.h"
 #include "editor/tmainform.h"
 #include "fakebrowser.h"
+#include "foldermodeshold.h"
 #include "platform/colormemo.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
@@ -43,26 +42,6 @@ void type(QWidget* w, const QString& text) {
         QApplication::sendEvent(w, &release);
     }
 }
-
-// Root ignores a folder's mode; while this lives, the calling thread does not.
-class FolderModesHold {
-public:
-    FolderModesHold() { setOverride(false); }
-    ~FolderModesHold() { setOverride(true); }
-
-private:
-    static void setOverride(bool on) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[2]{};
-        if (syscall(SYS_capget, &header, data) != 0) return;
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-            const unsigned bit = 1u << (cap % 32);
-            if (on) data[cap / 32].effective |= data[cap / 32].permitted & bit;
-            else data[cap / 32].effective &= ~bit;
-        }
-        syscall(SYS_capset, &header, data);
-    }
-};
 
 // Writes beyond this many bytes fail, as on a full disk.
 class DiskFullAt {
@@ -148,7 +127,7 @@ TEST_F(RealFiles, FullDiskInALockedFolderKeepsTheSettingsFile) {
     {
         FolderModesHold hold;
         DiskFullAt full(old.size() + 100);
-        prompts->message("Cannot create file \"" + file + "\".", appTitle(), mbOk, Answer::Ok);
+        prompts->message("Cannot create file \"" + file + "\". " + qt_error_string(EFBIG) + ".", appTitle(), mbOk, Answer::Ok);
         Asetukset->BitBtn3Click();
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -212,6 +191,24 @@ TEST_F(RealFiles, SaveKeepsWhatTheFileWas) {
         EXPECT_FALSE(M()->Pages[0].Modified);
         c.check(file, before);
         for (const QString& name : QDir(m_dir->path()).entryList(QDir::Files | QDir::System)) QFile::remove(tempPath(name));
+    }
+}
+
+// The temporary file beside the target used to add nine bytes to its name: names of 247 to 255
+// bytes failed with "File name too long".
+TEST_F(RealFiles, SaveAsTakesNamesUpToTheFileSystemsLimit) {
+    const QString names[] = {QString(243, 'a') + ".htm", QString(246, 'b') + ".htm", QString(251, 'c') + ".htm",
+                             QString::fromUtf8("ä").repeated(125) + "d.htm"};  // 255 bytes: the shortened temporary name must not cut a character
+    for (const QString& name : names) {
+        SCOPED_TRACE(QFile::encodeName(name).size());
+        ASSERT_LE(QFile::encodeName(name).size(), 255);
+        const QString path = tempPath(name);
+        edit("pitkä nimi");
+        prompts->saveFile(path);
+        M()->FileSaveAsClick();
+        EXPECT_EQ(readBytes(path), QByteArray("pitk\xE4 nimi\r\n"));
+        EXPECT_FALSE(M()->Pages[0].Modified);
+        EXPECT_EQ(QDir(m_dir->path()).entryList({name.left(3) + "*"}, QDir::Files | QDir::Hidden), QStringList{name});
     }
 }
 
@@ -371,6 +368,31 @@ TEST_F(RealFiles, EachPageIsWrittenInTheEncodingItWasReadIn) {
         M()->FileSaveClick();
         EXPECT_EQ(readBytes(path), c.after);
         EXPECT_FALSE(M()->Pages[0].Modified);
+    }
+}
+
+// U+2029 of a UTF-8 page used to become a block break as the page was read, and so CR LF when saved.
+TEST_F(RealFiles, ParagraphSeparatorOfAUtf8PageIsSavedAsItWasRead) {
+    const QByteArray ps = "\xE2\x80\xA9", bom = "\xEF\xBB\xBF", fdd2 = "\xEF\xB7\x92";
+    const struct Case {
+        const char* name;
+        QByteArray bytes;
+        int lines;
+    } cases[] = {
+        {"one", "a" + ps + "b \xC3\xA4\r\nc\r\n", 2},
+        {"several, first and last", ps + ps + "x\r\n" + ps, 2},
+        {"beside a noncharacter of the file", bom + fdd2 + ps + "\xC3\xA4\r\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = tempPath("ps.htm");
+        writeBytes(path, c.bytes);
+        open(path);
+        EXPECT_EQ(M()->ColorMemo1->lineCount(), c.lines);
+        M()->ColorMemo1->setSelStart(M()->ColorMemo1->textLength());
+        type(M()->ColorMemo1, "z");
+        M()->FileSaveClick();
+        EXPECT_EQ(readBytes(path), c.bytes + "z\r\n");
     }
 }
 

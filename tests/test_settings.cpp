@@ -93,6 +93,54 @@ TEST_F(Settings, ReadingPastTheEndGivesEmptyAndWritingThereDoesNothing) {
     EXPECT_EQ(s.lines(), QStringList({"a", "b"}));
 }
 
+// Every line filled from text the user or the file system gives: a value holding a line break
+// keeps the line's old text, so the file keeps its lines and loads again without a word.
+TEST_F(Settings, ValueWithALineBreakKeepsTheOldLineAndMovesNoOther) {
+    const QString base = QDir(tempPath("")).canonicalPath();
+    // Each gives its component the text and tells what the component then holds.
+    struct Source {
+        int line;
+        std::function<QString(const QString&)> give;
+    };
+    auto edit = [](TEdit* e) {
+        return [e](const QString& t) {
+            e->setText(t);
+            return e->text();  // an ANSI field holds "?" for U+2029
+        };
+    };
+    const Source sources[] = {
+        {36, [](const QString& t) {
+             MainForm->FontDialog1.font.setFamily(t);
+             return MainForm->FontDialog1.font.family();
+         }},
+        {50, edit(Asetukset->Edit1)}, {51, edit(Asetukset->Edit2)},
+        {52, edit(Asetukset->Edit3)}, {53, edit(Asetukset->Edit4)},
+        {55, [&](const QString& t) {
+             QDir().mkpath(base + "/" + t);
+             MainForm->SetTreeSelectedFolder(base + "/" + t);
+             return MainForm->TreeSelectedFolder();
+         }},
+    };
+    const QStringList defaults = settingsfile::defaults();
+    for (const QString& lineBreak : {QString("\n"), QString("\r"), QString("\r\n"), QString(QChar(0x2029))}) {
+        for (const Source& source : sources) {
+            SCOPED_TRACE(testing::Message() << "line " << source.line << ", break U+" << std::hex
+                                            << int(lineBreak.back().unicode()));
+            loadWith({{55, base}});
+            const QString old = line(source.line);
+            const QString held = source.give("two" + lineBreak + "lines");
+            ASSERT_NE(held, old);
+            save();
+            const SettingsLines saved = settingsfile::read(file());
+            ASSERT_EQ(saved.count(), SettingsLines::kLineCount);
+            const bool oneLine = !held.contains('\n') && !held.contains('\r') && !held.contains(QChar(0x2029));
+            EXPECT_TRUE(saved.line(source.line) == (oneLine ? held : old));
+            for (int i = 66; i < 466; ++i) ASSERT_TRUE(saved.line(i) == defaults[i]) << i;
+            EXPECT_TRUE(Asetukset->settingsLines().lines() == saved.lines());
+        }
+    }
+}
+
 TEST_F(Settings, SaveAtExitThatCannotWriteReportsAndStillCloses) {
     writeBytes(tempPath("plain"), "x");
     Asetukset->SettingsPath = tempPath("plain/Tuvaro_data.dat");

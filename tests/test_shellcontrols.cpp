@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QListView>
 #include <QMenu>
-#include <QStandardItemModel>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +124,48 @@ TEST_F(FileList, ShowsTheFilesOfTheTreesFolderThatPassTheMask) {
     for (int c = 0; c < list.itemModel()->columnCount(); ++c)
         headers << list.itemModel()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(headers, QStringList({"Nimi", "Koko", "Tyyppi", "Muokattu", "Atribuutit"}));
+}
+
+// Each change in the folder used to rebuild every row: with thousands of files and another program
+// writing there, the window stayed busy. Only the rows of files made, gone or changed may change.
+TEST_F(FileList, ChangesInTheFolderTouchOnlyTheRowsOfTheFilesChanged) {
+    const QString a = root + "/a/";
+    for (int i = 0; i < 300; ++i) {
+        QFile f(a + QString("t%1.htm").arg(i, 3, 10, QChar('0')));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    list.reread();
+    ASSERT_TRUE(list.selectFile(a + "t100.htm"));
+    const QStringList before = list.captions();
+    QHash<QString, QStandardItem*> items;
+    for (int r = 0; r < list.itemModel()->rowCount(); ++r) items.insert(before[r], list.itemModel()->item(r, 0));
+    QSignalSpy removed(list.itemModel(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(list.itemModel(), &QAbstractItemModel::rowsInserted);
+    {
+        QFile grown(a + "t200.htm");
+        ASSERT_TRUE(grown.open(QIODevice::WriteOnly));
+        grown.write(QByteArray(5000, 'x'));
+    }
+    ASSERT_TRUE(QFile::remove(a + "t010.htm"));
+    QFile made(a + "t150b.htm");
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.captions().contains("t150b") && !list.captions().contains("t010"); }, 5000));
+    auto rows = [](const QSignalSpy& spy) {
+        int n = 0;
+        for (const QList<QVariant>& s : spy) n += s[2].toInt() - s[1].toInt() + 1;
+        return n;
+    };
+    EXPECT_EQ(rows(removed), 1);
+    EXPECT_EQ(rows(inserted), 1);
+    QStringList expected = before;
+    expected.removeOne("t010");
+    expected.insert(expected.indexOf("t151"), "t150b");
+    EXPECT_EQ(list.captions(), expected);
+    for (int r = 0; r < list.itemModel()->rowCount(); ++r)
+        if (items.contains(expected[r])) ASSERT_EQ(list.itemModel()->item(r, 0), items.value(expected[r])) << r;
+    EXPECT_EQ(list.itemModel()->item(int(expected.indexOf("t200")), 1)->text(), "5 kt");
+    EXPECT_EQ(list.selectedFile(), a + "t100.htm");
 }
 
 TEST_F(FileList, SelectedFileIsTheFullPathAndSurvivesARead) {

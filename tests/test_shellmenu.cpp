@@ -9,16 +9,19 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMimeDatabase>
+#include <QProcess>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QUrl>
 
 #include "platform/desktopapps.h"
 #include "platform/errors.h"
 #include "platform/fileoperations.h"
 #include "platform/filepropertiesdialog.h"
 #include "platform/shellcontrols.h"
+#include "fifowatchdog.h"
 #include "scriptedprompts.h"
 #include "testsession.h"
 
@@ -343,6 +346,23 @@ TEST_F(DesktopEntries, OpenWithListsTheRegisteredApplicationsAndStartsOneOnThePa
     EXPECT_EQ(readFile(record), "2\n--tiedosto\n" + page.toUtf8() + "\n");
 }
 
+// A FIFO opened for reading waits for a writer: the menu must not open one to look for entries.
+TEST_F(DesktopEntries, RightClickReadsOnlyRegularFilesForEntriesAndAssociations) {
+    entry("muokkain.desktop", "Name=Muokkain\nMimeType=text/html;\nExec=muokkain %f\n");
+    FifoWatchdog fifos;
+    ASSERT_TRUE(fifos.make(root + "/share/applications/putki"));
+    ASSERT_TRUE(QFile::link(root + "/share/applications/putki", root + "/share/applications/putki.desktop"));
+    ASSERT_TRUE(fifos.make(root + "/config/mimeapps.list"));
+    ASSERT_TRUE(fifos.make(root + "/share/applications/mimeinfo.cache"));
+    fifos.start();
+    ShellMenu* menu = rightClickList("sivu");
+    EXPECT_FALSE(fifos.stop()) << "a FIFO was opened";
+    QStringList names;
+    for (const DesktopApp& app : menu->applications())
+        if (app.entryPath.startsWith(root)) names << app.name;
+    EXPECT_EQ(names, QStringList({"Muokkain"}));
+}
+
 TEST(DesktopExec, FieldCodesFillInWithoutAShell) {
     DesktopApp app;
     app.name = "Sovellus";
@@ -371,6 +391,65 @@ TEST(DesktopExec, FieldCodesFillInWithoutAShell) {
         app.exec = c.exec;
         EXPECT_EQ(desktopapps::commandLine(app, file), c.expected) << c.exec.toStdString();
     }
+}
+
+// An entry that hands the file to a shell: whatever the name holds, the recorder gets it as one
+// argument and nothing in it runs.
+TEST(DesktopExec, ShellEntriesGetTheNameQuotedAndRunNothingOfIt) {
+    QTemporaryDir dir;
+    const QString root = dir.path(), record = root + "/record", ran = root + "/X";
+    const QString recorder = root + "/rec";
+    writeFile(recorder, "#!/bin/sh\nfor a; do printf '%s|' \"$a\"; done > \"" + record.toUtf8() + "\"\n");
+    ASSERT_TRUE(QFile::setPermissions(recorder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString execs[] = {
+        "sh -c \"" + recorder + " %f\"",
+        "bash -c \"exec " + recorder + " %f\"",
+        "sh -c \"" + recorder + " \\\"$1\\\"\" sh %f",  // the field code alone as its own word
+        "sh -c \"cd /tmp && " + recorder + " %f; true\"",
+        "\"" + recorder + "\" \"%f\"",
+    };
+    const QString names[] = {"$(touch " + ran + ").htm", "`touch " + ran + "`.htm", "a b  c d.htm", "it's \"q\".htm",
+                             "x; touch " + ran + ".htm", "-rf.htm", "\\$HOME\n.htm"};
+    DesktopApp app;
+    for (const QString& exec : execs) {
+        for (const QString& name : names) {
+            SCOPED_TRACE((exec + " / " + name).toStdString());
+            const QString file = root + "/" + name;
+            QFile::remove(record);
+            app.exec = exec;
+            const QStringList cmd = desktopapps::commandLine(app, file);
+            ASSERT_FALSE(cmd.isEmpty());
+            ASSERT_EQ(QProcess::execute(cmd.first(), cmd.mid(1)), 0);
+            EXPECT_EQ(readFile(record), file.toUtf8() + "|");
+            EXPECT_FALSE(QFileInfo::exists(ran));
+        }
+    }
+}
+
+TEST(DesktopExec, QuotedWordsWithMoreThanACodeTakeShellQuotedValues) {
+    DesktopApp app;
+    app.name = "Oma's";
+    app.entryPath = "/sovellukset/o.desktop";
+    const QString file = "/tmp/it's.htm";
+    struct Case {
+        QString exec;
+        QStringList expected;
+    } cases[] = {
+        {"sh -c \"rec %f\"", {"sh", "-c", "rec '/tmp/it'\\''s.htm'"}},
+        {"sh -c \"rec %u\"", {"sh", "-c", "rec '" + QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded).replace("'", "'\\''") + "'"}},
+        {"sh -c \"rec %c %k\"", {"sh", "-c", "rec 'Oma'\\''s' /sovellukset/o.desktop", file}},
+        {"rec \"%f\"", {"rec", file}},
+        {"rec --tiedosto=%f", {"rec", "--tiedosto=" + file}},
+        {"rec \"%%f\"", {"rec", "%f", file}},
+    };
+    for (const Case& c : cases) {
+        app.exec = c.exec;
+        EXPECT_EQ(desktopapps::commandLine(app, file), c.expected) << c.exec.toStdString();
+    }
+    app.exec = "sh -c \"rec %f\"";
+    EXPECT_EQ(desktopapps::commandLine(app, "/tmp/plain_name-1.htm"), QStringList({"sh", "-c", "rec /tmp/plain_name-1.htm"}));
+    app.exec = "rec %f";
+    EXPECT_EQ(desktopapps::commandLine(app, "-x.htm").value(1), QDir::current().absoluteFilePath("-x.htm"));
 }
 
 #include "test_shellmenu.moc"

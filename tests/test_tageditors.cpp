@@ -107,6 +107,20 @@ TEST_F(TagEditors, EnterWritesTheRowUnderTheLastMouseReleaseNotTheKeyboardsRow) 
     EXPECT_EQ(live(1), "4");
 }
 
+// A stored text or chosen path with a line break would split its line and move every later one.
+TEST_F(TagEditors, TextWithALineBreakLeavesTheLiveLinesAsTheyWere) {
+    const QStringList before = Asetukset->Memo1->lines();
+    clickPresetRow(2);
+    store(Tagiedit->Edit1, "<B>\n</B>", 3);
+    Tagiedit2->Edit3->setText("66");
+    store(Tagiedit2->Edit1, "<P>\r</P>", 3);
+    store(Tagiedit2->Edit2, "<P>\r\n</P>", 3);
+    prompts->openFile("/opt/two\nlines");
+    Asetukset->SpeedButton9Click();
+    EXPECT_TRUE(Asetukset->Memo1->lines() == before);
+    EXPECT_TRUE(Tagiedit->Memo1->lines() == before);
+}
+
 TEST_F(TagEditors, WithoutAMouseReleaseEnterStoresNothingButRefreshesAndLogs) {
     ASSERT_EQ(M()->PresetGridMouseY, 0);
     const QStringList before = Asetukset->Memo1->lines();

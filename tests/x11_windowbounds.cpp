@@ -99,10 +99,12 @@ TEST_F(WindowBoundsOnDisplay, WindowsOffOrLargerThanTheScreenComeWithinIt) {
         for (const Stored& w : windows) {
             const std::string name = w.name + std::string(" at ") + testing::PrintToString(w.rect);
             EXPECT_TRUE(workArea().contains(framed[w.name])) << name << ": " << testing::PrintToString(framed[w.name]);
-            if (w.rect.width() > workArea().width())
+            if (w.rect.width() > workArea().width()) {
                 EXPECT_EQ(framed[w.name].width(), workArea().width()) << name << ": as wide as there is room";
-            if (w.rect.height() > workArea().height())
+            }
+            if (w.rect.height() > workArea().height()) {
                 EXPECT_EQ(framed[w.name].height(), workArea().height()) << name << ": as high as there is room";
+            }
             EXPECT_EQ(boundsIn(saved, w), on[w.name]) << name;
         }
         startAndExit(windows);

@@ -218,8 +218,11 @@ void TMainForm::previewChosenFile(const QString& path, const QString& ext) {
         w->WebBrowser1->setBrowserVisible(false);
         w->EsiRichEdit1->show();
         textfile::Document document;
-        if (textfile::readDocument(path, document) != textfile::Result::Ok)
+        try {
+            document = textfile::readDocument(path);
+        } catch (const textfile::IoError&) {
             throw EError(QStringLiteral("Virhe luettaessa tietoa"));
+        }
         w->EsiRichEdit1->setAnsiOnly(document.encoding == textfile::Encoding::Ansi);
         w->EsiRichEdit1->setLfText(document.lfText);
     }

@@ -16,6 +16,15 @@
 #include "wizards/tsivuvelho_sivu1.h"
 
 namespace {
+// False when the file fails while it is read, or holds a NUL byte and so is no text.
+bool readAsText(const QString& path, textfile::Document& document) {
+    try {
+        document = textfile::readDocument(path);
+    } catch (const textfile::IoError&) {
+        return false;
+    }
+    return !document.holdsNul;
+}
 
 const QString kHtmlSkeleton = QStringLiteral(
     "<HTML>\r\n\r\n<HEAD>\r\n<TITLE>Tuvaro light dokumentti</TITLE>\r\n</HEAD>\r\n\r\n<BODY>\r\n\r\n</BODY>\r\n\r\n</HTML>\r\n");
@@ -58,11 +67,12 @@ void TMainForm::LoadPage(const QString& path) {
     const BusyCursor busy(QFileInfo(path).size());
     const int i = currentTab();
     textfile::Document document;
-    if (textfile::readDocument(path, document) != textfile::Result::Ok || document.holdsNul) {
+    if (!readAsText(path, document)) {
         showError(QStringLiteral("Virhe luettaessa tietoa"));
         return;
     }
     Pages[i].Encoding = document.encoding;
+    Pages[i].SeparatorStandIn = document.separatorStandIn;
     useEncodingOf(i);
     Pages[i].Modified = false;
     SetPageName(path);
@@ -86,7 +96,10 @@ void TMainForm::SavePage(int i) {
     const BusyCursor busy(ColorMemo1->document()->characterCount(), BusyCursor::kLongSave);
     RichEdit1->takeText(ColorMemo1);
     setPathLine(currentTab(), SaveDialog.fileName);
-    if (textfile::writeRawText(Pages[i].FilePath, ColorMemo1->document()->toRawText(), Pages[i].Encoding) != textfile::Result::Ok) {
+    try {
+        textfile::writeRawText(Pages[i].FilePath, ColorMemo1->document()->toRawText(), Pages[i].Encoding,
+                               Pages[i].SeparatorStandIn);
+    } catch (const textfile::IoError&) {
         showError(QStringLiteral("Virhe kirjoitettaessa tietoa"));
         return;
     }
@@ -108,6 +121,7 @@ void TMainForm::FileNewClick() {
     Pages[slot].FilePath = kUntitled;
     Pages[slot].Modified = false;
     Pages[slot].Encoding = textfile::Encoding::Ansi;
+    Pages[slot].SeparatorStandIn = QChar();
     TabSet1->setTabIndex(TabSet1->addTabCaption(kUntitled));
     setPathLine(slot, kUntitled);
     pathList()->selectLine(slot);
@@ -197,11 +211,13 @@ void TMainForm::closeLastTab(int i) {
     Pages[i].FilePath.clear();
     Pages[i].Modified = false;
     Pages[i].Encoding = textfile::Encoding::Ansi;
+    Pages[i].SeparatorStandIn = QChar();
 }
 
 void TMainForm::clearPage(int i) {
     setPathLine(i, kUntitled);
     Pages[i].Encoding = textfile::Encoding::Ansi;
+    Pages[i].SeparatorStandIn = QChar();
     useEncodingOf(i);
     RichEdit1->clear();
     ColorMemo1->clear();

@@ -27,6 +27,7 @@ struct TPageRec {
     QString FilePath;  // lower-cased path as named, "Nimetön" when untitled, empty when free
     bool Modified = false;
     textfile::Encoding Encoding = textfile::Encoding::Ansi;  // what the file was read as and is written as
+    QChar SeparatorStandIn;  // what stands for U+2029 of the file in the text (textfile::Document)
     std::unique_ptr<PageContent> Content;  // absent in a free slot
 
     bool isFree() const { return !Content; }

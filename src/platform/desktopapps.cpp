@@ -6,26 +6,38 @@
 #include <QHash>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <QUrl>
 #include <optional>
+
+#include "platform/errors.h"
+#include "platform/filebytes.h"
 
 namespace {
 
 using Group = QHash<QString, QString>;
 using KeyFile = QHash<QString, Group>;
 
+// The bytes of a regular file, never opening anything else: a FIFO would wait for a writer.
+QByteArray regularFileBytes(const QString& path) {
+    QByteArray bytes;
+    if (!QFileInfo(path).isFile()) return bytes;
+    try {
+        if (!filebytes::read(path, bytes)) bytes.clear();
+    } catch (const EError&) {
+        bytes.clear();
+    }
+    return bytes;
+}
+
 // The desktop's key files: "[Group]" lines and "key=value" lines, comments and blanks skipped.
 KeyFile readKeyFile(const QString& path) {
     KeyFile out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return out;
-    QTextStream in(&f);
     QString group;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
+    for (const QString& raw : QString::fromUtf8(regularFileBytes(path)).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             group = line.mid(1, line.size() - 2);
@@ -156,25 +168,30 @@ QStringList idsFor(const QString& type, const QHash<QString, QStringList>& decla
     return defaults + added + declared;
 }
 
+struct ExecWord {
+    QString text;
+    bool quoted = false;  // the entry put some of it in double quotes
+};
+
 // The Exec line's words: blanks separate them, double quotes keep blanks in one, and inside
 // quotes a backslash keeps the next character. Null when a quote is left open.
-std::optional<QStringList> execWords(const QString& exec) {
-    QStringList words;
-    QString word;
+std::optional<QList<ExecWord>> execWords(const QString& exec) {
+    QList<ExecWord> words;
+    ExecWord word;
     bool inWord = false, quoted = false;
     for (int i = 0; i < exec.size(); ++i) {
         const QChar c = exec[i];
         if (quoted && c == QLatin1Char('\\') && i + 1 < exec.size()) {
-            word += exec[++i];
+            word.text += exec[++i];
         } else if (c == QLatin1Char('"')) {
             quoted = !quoted;
-            inWord = true;
+            word.quoted = inWord = true;
         } else if (!quoted && (c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
             if (inWord) words << word;
-            word.clear();
+            word = ExecWord();
             inWord = false;
         } else {
-            word += c;
+            word.text += c;
             inWord = true;
         }
     }
@@ -183,27 +200,45 @@ std::optional<QStringList> execWords(const QString& exec) {
     return words;
 }
 
+// A text as one word of a POSIX shell's command line; plain names stay as they are.
+QString shellQuoted(const QString& text) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_@%+=:,./-]+$"));
+    if (plain.match(text).hasMatch()) return text;
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("'\\''")) + QLatin1Char('\'');
+}
+
+bool isFileCode(const QString& text) {
+    static const QStringList codes{QStringLiteral("%f"), QStringLiteral("%F"), QStringLiteral("%u"), QStringLiteral("%U")};
+    return codes.contains(text);
+}
+
 // One word with its field codes filled in; null for a code the desktop-entry format does not know.
-std::optional<QStringList> expandWord(const QString& word, const DesktopApp& app, const QString& file, bool& used) {
-    if (word == QLatin1String("%i")) return app.icon.isEmpty() ? QStringList() : QStringList{QStringLiteral("--icon"), app.icon};
+// A quoted word that holds more than a code is a command line for the program, typically
+// "sh -c": the values go in shell-quoted, so a name is never read as code or split. Unquoted, a
+// value stands as it is, as the desktops' quote-then-split gives it.
+std::optional<QStringList> expandWord(const ExecWord& word, const DesktopApp& app, const QString& file, bool& used) {
+    if (word.text == QLatin1String("%i"))
+        return app.icon.isEmpty() ? QStringList() : QStringList{QStringLiteral("--icon"), app.icon};
+    const bool quote = word.quoted && !isFileCode(word.text);
+    const auto value = [quote](const QString& v) { return quote ? shellQuoted(v) : v; };
     QString out;
-    for (int i = 0; i < word.size(); ++i) {
-        if (word[i] != QLatin1Char('%')) {
-            out += word[i];
+    for (int i = 0; i < word.text.size(); ++i) {
+        if (word.text[i] != QLatin1Char('%')) {
+            out += word.text[i];
             continue;
         }
-        if (++i == word.size()) return std::nullopt;
-        switch (word[i].toLatin1()) {
-        case 'f': case 'F': out += file; used = true; break;
-        case 'u': case 'U': out += QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded); used = true; break;
-        case 'c': out += app.name; break;
-        case 'k': out += app.entryPath; break;
+        if (++i == word.text.size()) return std::nullopt;
+        switch (word.text[i].toLatin1()) {
+        case 'f': case 'F': out += value(file); used = true; break;
+        case 'u': case 'U': out += value(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)); used = true; break;
+        case 'c': out += value(app.name); break;
+        case 'k': out += value(app.entryPath); break;
         case '%': out += QLatin1Char('%'); break;
         case 'd': case 'D': case 'n': case 'N': case 'v': case 'm': break;  // deprecated: dropped
         default: return std::nullopt;
         }
     }
-    if (out.isEmpty() && word.size() == 2) return QStringList();  // a dropped code leaves no empty argument
+    if (out.isEmpty() && word.text.size() == 2) return QStringList();  // a dropped code leaves no empty argument
     return QStringList{out};
 }
 
@@ -214,15 +249,17 @@ namespace desktopapps {
 QStringList commandLine(const DesktopApp& app, const QString& filePath) {
     const auto words = execWords(app.exec);
     if (!words || words->isEmpty()) return {};
+    // Absolute, so that no name reaches a program or a shell with a leading "-".
+    const QString file = QFileInfo(filePath).absoluteFilePath();
     QStringList out;
     bool used = false;
-    for (const QString& w : *words) {
-        const auto expanded = expandWord(w, app, filePath, used);
+    for (const ExecWord& w : *words) {
+        const auto expanded = expandWord(w, app, file, used);
         if (!expanded) return {};
         out += *expanded;
     }
     if (out.isEmpty()) return {};
-    if (!used) out << filePath;  // an entry without a file code still gets the file the user chose
+    if (!used) out << file;  // an entry without a file code still gets the file the user chose
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/filenames.h"
 
 namespace filebytes {
 namespace {
@@ -39,7 +40,7 @@ private:
     int m_fd;
 };
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
+QByteArray native(const QString& path) { return filenames::encode(path); }
 
 [[noreturn]] void cannotCreate(const QString& path, const QString& reason) {
     throw EError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
@@ -57,12 +58,17 @@ QString followLinks(const QString& path) {
     return fi.filePath();
 }
 
+bool failWith(int error) {
+    errno = error;
+    return false;
+}
+
 bool writeAll(int fd, const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) return n == 0 ? failWith(ENOSPC) : false;
         done += n;
     }
     return true;
@@ -73,7 +79,7 @@ bool readAll(int fd, QByteArray& bytes, qint64 sizeHint) {
     qsizetype done = 0;
     for (;;) {
         if (done == bytes.size()) {
-            if (done > kMaxTextBytes) return false;  // it grew while we read
+            if (done > kMaxTextBytes) return failWith(EFBIG);  // it grew while we read
             bytes.resize(done * 2 + 4096);
         }
         const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
@@ -94,7 +100,8 @@ Outcome replace(const QString& target, const struct stat* old, const QByteArray&
     QString temp;
     Fd fd;
     for (int attempt = 0; attempt < 100 && !fd.ok(); ++attempt) {
-        temp = target + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const quint32 mark = QRandomGenerator::global()->generate();
+        temp = nameBeside(target, QString(), QStringLiteral(".%1").arg(mark, 8, 16, QLatin1Char('0')));
         fd.reset(::open(native(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!fd.ok() && errno != EEXIST) return Outcome::NotHere;
     }
@@ -109,8 +116,11 @@ Outcome replace(const QString& target, const struct stat* old, const QByteArray&
     }
     const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close() &&
                          ::rename(tempName.constData(), native(target).constData()) == 0;
-    if (!written) ::unlink(tempName.constData());
-    return written ? Outcome::Done : Outcome::Failed;
+    if (written) return Outcome::Done;
+    const int err = errno;
+    ::unlink(tempName.constData());
+    errno = err;
+    return Outcome::Failed;
 }
 
 // The same inode rewritten: the new size is reserved before the old bytes are touched, and the
@@ -121,15 +131,18 @@ bool rewriteInPlace(const QString& target, const QByteArray& bytes) {
     struct stat st {};
     QByteArray old;
     if (::fstat(fd.get(), &st) != 0 || !readAll(fd.get(), old, st.st_size)) return false;
-    if (bytes.size() > old.size() && ::posix_fallocate(fd.get(), 0, off_t(bytes.size())) != 0) {
-        (void)::ftruncate(fd.get(), off_t(old.size()));  // the reservation may have grown the file
-        return false;
+    if (bytes.size() > old.size()) {
+        if (const int err = ::posix_fallocate(fd.get(), 0, off_t(bytes.size())); err != 0) {
+            (void)::ftruncate(fd.get(), off_t(old.size()));  // the reservation may have grown the file
+            return failWith(err);
+        }
     }
     if (writeAll(fd.get(), bytes) && ::ftruncate(fd.get(), off_t(bytes.size())) == 0 && ::fsync(fd.get()) == 0)
         return fd.close();
+    const int err = errno;
     if (writeAll(fd.get(), old)) (void)::ftruncate(fd.get(), off_t(old.size()));
     (void)::fsync(fd.get());
-    return false;
+    return failWith(err);
 }
 
 }  // namespace
@@ -147,6 +160,16 @@ bool write(const QString& path, const QByteArray& bytes) {
     if (outcome != Outcome::NotHere) return outcome == Outcome::Done;
     if (!exists) cannotCreate(path, qt_error_string(errno));
     return rewriteInPlace(target, bytes);
+}
+
+QString nameBeside(const QString& target, const QString& prefix, const QString& suffix) {
+    const QFileInfo info(target);
+    const QString folder = info.path();
+    const long limit = ::pathconf(native(folder).constData(), _PC_NAME_MAX);
+    const qsizetype room = (limit > 0 ? limit : 255) - native(prefix + suffix).size();
+    QString name = info.fileName();
+    while (!name.isEmpty() && native(name).size() > room) name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+    return folder + QLatin1Char('/') + prefix + name + suffix;
 }
 
 bool read(const QString& path, QByteArray& bytes) {

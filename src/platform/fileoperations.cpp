@@ -8,9 +8,14 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QUuid>
+#include <cstdio>
+#include <sys/stat.h>
 
 #include "platform/errors.h"
+#include "platform/filebytes.h"
+#include "platform/filenames.h"
 #include "platform/prompts.h"
+#include "platform/treecopy.h"
 
 namespace {
 
@@ -28,30 +33,26 @@ bool isInside(const QString& path, const QString& folder) {
     return f == p || f.startsWith(p + QLatin1Char('/'));
 }
 
-// Copies a file, a link or a whole folder; a folder copied only in part is taken away again.
-bool copyTree(const QString& from, const QString& to, QString* reason) {
-    const QFileInfo info(from);
-    if (info.isSymLink()) return QFile::link(info.symLinkTarget(), to);
-    if (!info.isDir()) {
-        QFile f(from);
-        if (f.copy(to)) return true;
-        *reason = f.errorString();
-        return false;
-    }
-    if (!QDir().mkdir(to)) return false;
-    const QFileInfoList children = QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QFileInfo& c : children) {
-        if (!copyTree(c.absoluteFilePath(), to + QLatin1Char('/') + c.fileName(), reason)) {
-            QDir(to).removeRecursively();
-            return false;
-        }
-    }
-    return true;
+void removeItem(const QString& path) { TreeCopy::remove(path); }
+
+// By the names' own bytes, so that a name that is not UTF-8 is found and moved too; a link counts
+// as there even where it leads nowhere.
+bool present(const QString& path) {
+    struct stat st {};
+    return ::lstat(filenames::encode(path).constData(), &st) == 0;
 }
 
-void removeItem(const QString& path) {
-    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) QDir(path).removeRecursively();
-    else QFile::remove(path);
+bool renameItem(const QString& from, const QString& to) {
+    return ::rename(filenames::encode(from).constData(), filenames::encode(to).constData()) == 0;
+}
+
+// The sockets and devices a copy left out, and for a move that the source therefore stays.
+void reportSkipped(const QString& item, const QStringList& skipped, bool move) {
+    const QString text = move ? QStringLiteral("Kohdetta \"%1\" ei voitu siirtää kokonaan, joten se jäi myös "
+                                               "alkuperäiselle paikalleen. Erikoistiedostot jäivät pois:\n%2")
+                              : QStringLiteral("Kohdetta \"%1\" ei voitu kopioida kokonaan. "
+                                               "Erikoistiedostot jäivät pois:\n%2");
+    messageBox(text.arg(nameOf(item), skipped.join(QLatin1Char('\n'))), appTitle(), MsgIcon::Warning, mbOk);
 }
 
 // "nimi (kopio).htm", "nimi (kopio 2).htm", ...: the first name not taken in the folder.
@@ -77,28 +78,33 @@ Replace askReplace(const QString& target) {
 // The item first comes in under a hidden name beside its target, so that a failure on the way
 // leaves the old target untouched; only then does the old one go to the wastebasket.
 void placeItem(const QString& item, const QString& target, bool move) {
-    const QString staging = QFileInfo(target).absolutePath() + QStringLiteral("/.") + nameOf(target) + QLatin1Char('.') +
-                            QUuid::createUuid().toString(QUuid::Id128).left(8);
+    const QString staging = filebytes::nameBeside(QFileInfo(target).absoluteFilePath(), QStringLiteral("."),
+                                                  QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128).left(8));
     const QString cannot =
         move ? QStringLiteral("Kohdetta \"%1\" ei voi siirtää") : QStringLiteral("Kohdetta \"%1\" ei voi kopioida");
-    QString reason;
-    const bool renamed = move && QDir().rename(item, staging);
-    if (!renamed && !copyTree(item, staging, &reason)) fail(cannot, item, reason);
+    TreeCopy copy;
+    const bool renamed = move && renameItem(item, staging);
+    if (!renamed && !copy.copy(item, staging)) {
+        removeItem(staging);
+        fail(cannot, item, copy.reason());
+    }
+    if (copy.skipped().contains(QString())) fail(cannot, item, QStringLiteral("se ei ole tiedosto eikä kansio"));
     const auto takeBack = [&] {
-        if (renamed) QDir().rename(staging, item);
+        if (renamed) renameItem(staging, item);
         else removeItem(staging);
     };
     QFile old(target);
-    if (QFileInfo::exists(target) && !old.moveToTrash()) {
+    if (present(target) && !old.moveToTrash()) {
         takeBack();
         fail(QStringLiteral("Kohdetta \"%1\" ei voi siirtää roskakoriin"), target, old.errorString());
     }
     // The source goes only once the item stands under its own name.
-    if (!QDir().rename(staging, target)) {
+    if (!renameItem(staging, target)) {
         takeBack();
         fail(cannot, item);
     }
-    if (move && !renamed) removeItem(item);
+    if (!copy.skipped().isEmpty()) reportSkipped(item, copy.skipped(), move);
+    else if (move && !renamed) removeItem(item);
 }
 
 }  // namespace
@@ -135,7 +141,7 @@ void clearClipboardFiles() { QApplication::clipboard()->clear(); }
 QStringList pasteInto(const QString& folder, const QStringList& items, bool move) {
     QStringList made;
     for (const QString& item : items) {
-        if (!QFileInfo::exists(item) && !QFileInfo(item).isSymLink())
+        if (!present(item))
             fail(QStringLiteral("Kohdetta \"%1\" ei enää ole"), item);
         if (QFileInfo(item).isDir() && isInside(item, folder))
             fail(QStringLiteral("Kansiota \"%1\" ei voi siirtää tai kopioida itsensä sisään"), item);
@@ -143,7 +149,7 @@ QStringList pasteInto(const QString& folder, const QStringList& items, bool move
         if (QFileInfo(target).absoluteFilePath() == QFileInfo(item).absoluteFilePath()) {
             if (move) continue;  // already there
             target = QDir(folder).filePath(copyName(folder, item));
-        } else if (QFileInfo::exists(target)) {
+        } else if (present(target)) {
             const Replace r = askReplace(target);
             if (r == Replace::Stop) break;
             if (r == Replace::Skip) continue;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -13,8 +14,11 @@
 #include <QRegularExpression>
 #include <QStackedLayout>
 #include <QStandardItemModel>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/filenames.h"
 #include "platform/fit.h"
 
 namespace {
@@ -45,14 +49,28 @@ QFileSystemModel* folderModel(QObject* parent) {
 
 QString sizeText(qint64 bytes) { return QString::number((bytes + 1023) / 1024) + QStringLiteral(" kt"); }
 
-QString attributesText(const QFileInfo& f) {
+QString attributesText(bool writable, bool hidden) {
     QString a;
-    if (!f.isWritable()) a += QLatin1Char('R');
-    if (f.isHidden()) a += QLatin1Char('H');
+    if (!writable) a += QLatin1Char('R');
+    if (hidden) a += QLatin1Char('H');
     return a;
 }
 
 }  // namespace
+
+// A regular file that Qt cannot name, described from its own bytes.
+bool SystemListView::statEntry(const QString& path, Entry& e) {
+    struct stat st {};
+    const QByteArray native = filenames::encode(path);
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    e.path = path;
+    e.name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    e.size = st.st_size;
+    e.modified = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
+    e.writable = ::access(native.constData(), W_OK) == 0;
+    e.hidden = e.name.startsWith(QLatin1Char('.'));
+    return true;
+}
 
 bool shellMaskMatches(const QString& mask, const QString& name) {
     if (mask == QLatin1String("*.*") || mask == QLatin1String("*")) return true;
@@ -221,7 +239,9 @@ SystemListView::SystemListView(QWidget* parent)
     });
     connect(shellContextMenu(), &ShellMenu::changed, this, &SystemListView::reread);
     connect(m_model, &QStandardItemModel::itemChanged, this, &SystemListView::renamed);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &SystemListView::reread);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &SystemListView::changed);
+    m_changes.setSingleShot(true);
+    connect(&m_changes, &QTimer::timeout, this, &SystemListView::reread);
     setNamesReadOnly(true);
     setViewStyle(Details);
 }
@@ -249,18 +269,59 @@ void SystemListView::setFolder(const QString& path) {
 
 void SystemListView::setMask(const QString& mask) {
     m_mask = mask;
-    reread();
+    refill();
 }
 
-void SystemListView::reread() {
+void SystemListView::refill() {
     const QString keep = selectedFile();
     fill();
     if (!keep.isEmpty()) selectFile(keep);
 }
 
+void SystemListView::changed() {
+    if (!m_changes.isActive()) m_changes.start();
+}
+
+// The rows stay in the listing's order: after the rows of files gone leave, the rest are in
+// order, and each new file goes in at its place in the listing.
+void SystemListView::reread() {
+    QElapsedTimer took;
+    took.start();
+    const QList<Entry> files = listed();
+    QSet<QString> paths;
+    for (const Entry& f : files) paths.insert(f.path);
+    removeRowsGone(paths);
+    m_filling = true;
+    for (int i = 0; i < files.size(); ++i) {
+        const bool listedHere = i < m_model->rowCount() && m_model->item(i, 0)->data(kPathRole).toString() == files[i].path;
+        if (listedHere) updateRow(i, files[i]);
+        else m_model->insertRow(i, rowFor(files[i]));
+    }
+    m_filling = false;
+    m_changes.setInterval(int(qBound(qint64(50), 10 * took.elapsed(), qint64(5000))));
+}
+
+void SystemListView::removeRowsGone(const QSet<QString>& paths) {
+    for (int r = m_model->rowCount() - 1; r >= 0;) {
+        int first = r;
+        while (first >= 0 && !paths.contains(m_model->item(first, 0)->data(kPathRole).toString())) --first;
+        if (first < r) m_model->removeRows(first + 1, r - first);
+        r = first - 1;
+    }
+}
+
+// Only the cells whose text changed are set, so a file rewritten in place repaints its own row.
+void SystemListView::updateRow(int row, const Entry& file) {
+    const QList<QStandardItem*> fresh = rowFor(file);
+    for (int c = 1; c < fresh.size(); ++c) {
+        if (m_model->item(row, c)->text() != fresh[c]->text()) m_model->item(row, c)->setText(fresh[c]->text());
+    }
+    qDeleteAll(fresh);
+}
+
 void SystemListView::setShowExtensions(bool on) {
     m_showExtensions = on;
-    reread();
+    refill();
 }
 
 // The platform's shell hides the extension of a file type it knows.
@@ -271,31 +332,45 @@ QString SystemListView::captionOf(const QString& name) const {
     return db.mimeTypesForFileName(name).isEmpty() ? name : name.left(dot);
 }
 
-QList<QStandardItem*> SystemListView::rowFor(const QFileInfo& file) const {
+QList<QStandardItem*> SystemListView::rowFor(const Entry& entry) const {
     static const QFileIconProvider icons;
     static const QMimeDatabase db;
-    auto* name = new QStandardItem(icons.icon(file), captionOf(file.fileName()));
-    name->setData(file.absoluteFilePath(), kPathRole);
-    name->setData(file.fileName().mid(name->text().size()), kHiddenExtensionRole);
-    auto* size = new QStandardItem(sizeText(file.size()));
+    const QIcon icon = entry.info.filePath().isEmpty() ? icons.icon(QAbstractFileIconProvider::File) : icons.icon(entry.info);
+    auto* name = new QStandardItem(icon, captionOf(entry.name));
+    name->setData(entry.path, kPathRole);
+    name->setData(entry.name.mid(name->text().size()), kHiddenExtensionRole);
+    auto* size = new QStandardItem(sizeText(entry.size));
     size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* type = new QStandardItem(db.mimeTypeForFile(file, QMimeDatabase::MatchExtension).comment());
-    auto* changed = new QStandardItem(file.lastModified().toString(QStringLiteral("d.M.yyyy H:mm")));
-    auto* attributes = new QStandardItem(attributesText(file));
+    auto* type = new QStandardItem(db.mimeTypeForFile(entry.name, QMimeDatabase::MatchExtension).comment());
+    auto* changed = new QStandardItem(entry.modified.toString(QStringLiteral("d.M.yyyy H:mm")));
+    auto* attributes = new QStandardItem(attributesText(entry.writable, entry.hidden));
     attributes->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QStandardItem* i : {size, type, changed, attributes}) i->setEditable(false);
     return {name, size, type, changed, attributes};
 }
 
+// Qt leaves out a name that is not UTF-8: such files come after the others, by their own bytes.
+QList<SystemListView::Entry> SystemListView::listed() const {
+    QList<Entry> out;
+    const QDir dir(m_folder);
+    if (m_folder.isEmpty() || !dir.exists()) return out;
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (shellMaskMatches(m_mask, f.fileName()))
+            out << Entry{f.absoluteFilePath(), f.fileName(), f.size(), f.lastModified(), f.isWritable(), f.isHidden(), f};
+    }
+    QStringList undecodable = filenames::undecodableNames(m_folder);
+    undecodable.sort();
+    for (const QString& name : undecodable) {
+        Entry e;
+        if (shellMaskMatches(m_mask, name) && statEntry(dir.absoluteFilePath(name), e)) out << e;
+    }
+    return out;
+}
+
 void SystemListView::fill() {
     m_filling = true;
     m_model->removeRows(0, m_model->rowCount());
-    const QDir dir(m_folder);
-    if (!m_folder.isEmpty() && dir.exists()) {
-        const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo& f : files)
-            if (shellMaskMatches(m_mask, f.fileName())) m_model->appendRow(rowFor(f));
-    }
+    for (const Entry& f : listed()) m_model->appendRow(rowFor(f));
     m_filling = false;
 }
 

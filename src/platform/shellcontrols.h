@@ -1,15 +1,17 @@
 #pragma once
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
 
 #include "platform/shellmenu.h"
 
-class QFileInfo;
 class QFileSystemModel;
 class QListView;
 class QStandardItem;
@@ -119,7 +121,9 @@ public:
     void setFolder(const QString& path);
     QString mask() const { return m_mask; }
     void setMask(const QString& mask);  // re-reads the folder
-    void reread();                      // keeps the selected file when it is still listed
+    // Brings the rows up to the folder: only rows of files made, gone or changed are touched, so
+    // the selection stays while its file does.
+    void reread();
 
     void setShowExtensions(bool on);
     bool showExtensions() const { return m_showExtensions; }
@@ -152,7 +156,24 @@ protected:
 private:
     void rightClicked(QAbstractItemView* view, const QPoint& pos);
     void fill();
-    QList<QStandardItem*> rowFor(const QFileInfo& file) const;
+    void refill();  // every row anew, the selection kept
+    // A listed file: a name that is not UTF-8 keeps its bytes (filenames), and Qt, which cannot
+    // name such a file, gives it no QFileInfo.
+    struct Entry {
+        QString path;
+        QString name;
+        qint64 size = 0;
+        QDateTime modified;
+        bool writable = false;
+        bool hidden = false;
+        QFileInfo info;  // empty for a name that is not UTF-8
+    };
+    QList<Entry> listed() const;
+    static bool statEntry(const QString& path, Entry& entry);
+    void changed();
+    void removeRowsGone(const QSet<QString>& paths);
+    void updateRow(int row, const Entry& file);
+    QList<QStandardItem*> rowFor(const Entry& file) const;
     QString captionOf(const QString& name) const;
     void renamed(QStandardItem* item);
     int selectedRow() const;
@@ -162,6 +183,9 @@ private:
     QTreeView* m_details;
     QListView* m_icons;
     QFileSystemWatcher m_watcher;
+    // Changes reported while it runs come in one reread: a folder another program keeps writing
+    // into is read at most about a tenth of the time.
+    QTimer m_changes;
     QString m_folder;
     QString m_mask = QStringLiteral("*.*");
     ViewStyle m_style = Details;

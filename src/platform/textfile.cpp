@@ -1,7 +1,9 @@
 #include "platform/textfile.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -266,7 +268,7 @@ char16_t* rawAsCrLf(const char16_t* from, const char16_t* to, char16_t* b) {
 
 // A piece at a time through a CR LF buffer; a surrogate pair is never cut, so each piece encodes
 // as it would within the whole text.
-QByteArray rawAsUtf8(const QString& raw, bool bom) {
+QByteArray rawAsUtf8(const QString& raw, bool bom, QChar standIn) {
     QByteArray out;
     out.reserve(raw.size() + raw.size() / 8 + 16);
     if (bom) out += kBom;
@@ -275,11 +277,28 @@ QByteArray rawAsUtf8(const QString& raw, bool bom) {
         qsizetype end = qMin(at + kChunk, n);
         if (end < n && raw.at(end - 1).isHighSurrogate()) --end;
         const auto* c = reinterpret_cast<const char16_t*>(raw.constData());
-        const char16_t* b = rawAsCrLf(c + at, c + end, buffer.data());
+        char16_t* b = rawAsCrLf(c + at, c + end, buffer.data());
+        if (!standIn.isNull()) std::replace(buffer.data(), b, standIn.unicode(), char16_t(QChar::ParagraphSeparator));
         out += QStringView(buffer.data(), b - buffer.data()).toUtf8();
         at = end;
     }
     return out;
+}
+
+// The noncharacters U+FDD2 to U+FDEF are free for a program's own use: the first the text lacks.
+QChar freeNoncharacter(const QString& text) {
+    for (char16_t c = 0xFDD2; c < 0xFDEF; ++c)
+        if (!text.contains(QChar(c))) return QChar(c);
+    return QChar(0xFDEF);
+}
+
+[[noreturn]] void cannotRead(const QString& path) {
+    throw IoError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, qt_error_string(errno)));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    if (!filebytes::write(path, bytes))
+        throw IoError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, qt_error_string(errno)));
 }
 }  // namespace
 
@@ -288,6 +307,10 @@ Document decodeDocument(const QByteArray& bytes) {
     d.holdsNul = std::memchr(bytes.constData(), 0, size_t(bytes.size())) != nullptr;
     if (!isAscii(bytes) && utf8AsLf(bytes, d.lfText)) {
         d.encoding = bytes.startsWith(kBom) ? Encoding::Utf8WithBom : Encoding::Utf8;
+        if (d.lfText.contains(QChar::ParagraphSeparator)) {
+            d.separatorStandIn = freeNoncharacter(d.lfText);
+            d.lfText.replace(QChar::ParagraphSeparator, d.separatorStandIn);
+        }
     } else {
         d.lfText = ansiAsLf(bytes);
         d.encoding = Encoding::Ansi;
@@ -295,39 +318,34 @@ Document decodeDocument(const QByteArray& bytes) {
     return d;
 }
 
-Result readDocument(const QString& path, Document& document) {
+Document readDocument(const QString& path) {
     QByteArray bytes;
-    if (!filebytes::read(path, bytes)) return Result::Failed;
-    document = decodeDocument(bytes);
-    return Result::Ok;
+    if (!filebytes::read(path, bytes)) cannotRead(path);
+    return decodeDocument(bytes);
 }
 
-QByteArray encodeRawText(const QString& raw, Encoding encoding) {
-    QByteArray out = encoding == Encoding::Ansi ? rawAsAnsi(raw) : rawAsUtf8(raw, encoding == Encoding::Utf8WithBom);
+QByteArray encodeRawText(const QString& raw, Encoding encoding, QChar standIn) {
+    QByteArray out =
+        encoding == Encoding::Ansi ? rawAsAnsi(raw) : rawAsUtf8(raw, encoding == Encoding::Utf8WithBom, standIn);
     if (!raw.isEmpty() && !isBreak(raw.back().unicode())) out += "\r\n";
     return out;
 }
 
-Result writeRawText(const QString& path, const QString& raw, Encoding encoding) {
-    return filebytes::write(path, encodeRawText(raw, encoding)) ? Result::Ok : Result::Failed;
+void writeRawText(const QString& path, const QString& raw, Encoding encoding, QChar standIn) {
+    writeBytes(path, encodeRawText(raw, encoding, standIn));
 }
 
-Result read(const QString& path, QString& text) {
-    Document document;
-    if (readDocument(path, document) != Result::Ok) return Result::Failed;
-    text = normalizeLineEnds(document.lfText);
-    return Result::Ok;
-}
+QString read(const QString& path) { return normalizeLineEnds(readDocument(path).lfText); }
 
-Result writeLines(const QString& path, const QStringList& lines, Encoding encoding) {
-    return writeText(path, joinLines(lines), encoding);
+void writeLines(const QString& path, const QStringList& lines, Encoding encoding) {
+    writeText(path, joinLines(lines), encoding);
 }
 
 // The same bytes as writing the text's lines, without splitting it into them.
-Result writeText(const QString& path, const QString& text, Encoding encoding) {
+void writeText(const QString& path, const QString& text, Encoding encoding) {
     QString t = normalizeLineEnds(text);
     if (!t.isEmpty() && !t.endsWith(QLatin1String("\r\n"))) t += QLatin1String("\r\n");
-    return filebytes::write(path, encode(t, encoding)) ? Result::Ok : Result::Failed;
+    writeBytes(path, encode(t, encoding));
 }
 
 }  // namespace textfile

@@ -13,6 +13,12 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 
+bool SettingsLines::fitsOneLine(const QString& text) {
+    // QTextDocument starts a block at U+2029 and at its frame marks U+FDD0 and U+FDD1.
+    static const QString breaks = QStringLiteral("\r\n\u2029\uFDD0\uFDD1");
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return breaks.contains(c); });
+}
+
 namespace settingsfile {
 
 QString path() {
@@ -23,10 +29,7 @@ QString path() {
 
 SettingsLines read(const QString& path) {
     if (QFileInfo(path).isDir()) throw EError(QStringLiteral("Cannot open file \"%1\". Is a directory").arg(path));
-    textfile::Document document;
-    if (textfile::readDocument(path, document) != textfile::Result::Ok)
-        throw EError(QStringLiteral("Cannot read file \"%1\"").arg(path));
-    return SettingsLines(textfile::splitLines(document.lfText));
+    return SettingsLines(textfile::splitLines(textfile::readDocument(path).lfText));
 }
 
 // Windows-1252, unless a path in the lines holds a character it lacks: the path must stay whole.
@@ -34,8 +37,7 @@ void write(const QString& path, const SettingsLines& lines) {
     const QString text = textfile::joinLines(lines.lines());
     const bool ansi = std::all_of(text.cbegin(), text.cend(), ansi::representable);
     const textfile::Encoding encoding = ansi ? textfile::Encoding::Ansi : textfile::Encoding::Utf8;
-    if (textfile::writeText(path, text, encoding) != textfile::Result::Ok)
-        throw EError(QStringLiteral("Cannot create file \"%1\"").arg(path));
+    textfile::writeText(path, text, encoding);
 }
 
 namespace {

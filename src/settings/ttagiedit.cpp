@@ -83,7 +83,9 @@ void TTagiedit::Edit1KeyDown(int Key, Qt::KeyboardModifiers) {
     Label1->setText(tagedit::caretText(Edit1));
 }
 
+// A text that would not stay one settings line is not stored, nor its offset.
 void TTagiedit::storeUnderLastMouseUp() {
+    if (!SettingsLines::fitsOneLine(Edit1->text())) return;
     int col = 0, row = 0;
     MainForm->StringGrid1->mouseToCell(MainForm->PresetGridMouseX, MainForm->PresetGridMouseY, col, row);
     if (row < 1) row = 1;

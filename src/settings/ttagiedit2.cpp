@@ -81,8 +81,10 @@ void TTagiedit2::Edit2KeyDown(int Key, Qt::KeyboardModifiers) {
 void TTagiedit2::store(TEdit* edit, int first) {
     const int p = convert::strToInt(Edit3->text());
     SettingsLines s = Asetukset->settingsLines();
-    s.setLine(p + first, edit->text());
-    s.setLine(p + first + 1, tagedit::caretOffset(edit));
+    if (SettingsLines::fitsOneLine(edit->text())) {  // else neither the text nor its offset
+        s.setLine(p + first, edit->text());
+        s.setLine(p + first + 1, tagedit::caretOffset(edit));
+    }
     Asetukset->setSettingsLines(s);
     Tagiedit->Memo1->setLines(s.lines());
     tagedit::appendLine(Memo1, edit->text());

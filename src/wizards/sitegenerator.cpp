@@ -263,8 +263,11 @@ void save(const QString& folder, const QList<SiteFile>& files) {
         const QString path = joinPath(folder, f.name);
         if (!isPlainFileName(f.name))
             throw EError(QStringLiteral("Cannot create file \"%1\". The file name is not valid.").arg(path));
-        if (textfile::writeLines(path, *f.lines) != textfile::Result::Ok)
+        try {
+            textfile::writeLines(path, *f.lines);
+        } catch (const textfile::IoError&) {
             throw EError(QStringLiteral("Cannot create file \"%1\". The file could not be written.").arg(path));
+        }
     }
 }
 
