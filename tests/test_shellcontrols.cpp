@@ -162,8 +162,11 @@ TEST_F(FileList, ChangesInTheFolderTouchOnlyTheRowsOfTheFilesChanged) {
     expected.removeOne("t010");
     expected.insert(expected.indexOf("t151"), "t150b");
     EXPECT_EQ(list.captions(), expected);
-    for (int r = 0; r < list.itemModel()->rowCount(); ++r)
-        if (items.contains(expected[r])) ASSERT_EQ(list.itemModel()->item(r, 0), items.value(expected[r])) << r;
+    for (int r = 0; r < list.itemModel()->rowCount(); ++r) {
+        if (items.contains(expected[r])) {
+            ASSERT_EQ(list.itemModel()->item(r, 0), items.value(expected[r])) << r;
+        }
+    }
     EXPECT_EQ(list.itemModel()->item(int(expected.indexOf("t200")), 1)->text(), "5 kt");
     EXPECT_EQ(list.selectedFile(), a + "t100.htm");
 }
