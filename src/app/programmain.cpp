@@ -5,6 +5,7 @@
 
 #include "app/windows.h"
 #include "platform/errors.h"
+#include "platform/prompts.h"
 #include "platform/translations.h"
 
 namespace {
@@ -42,6 +43,7 @@ int& prepare(int& argc) {
 TApplication::TApplication(int& argc, char** argv) : QApplication(prepare(argc), argv) {
     qInstallMessageHandler(g_previousHandler);
     if (g_glIntegrationSetHere) qunsetenv(kGlIntegration);
+    installErrorBox();
 }
 
 int ProgramMain(int argc, char** argv) {
