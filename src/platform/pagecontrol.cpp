@@ -1,6 +1,8 @@
 #include "platform/pagecontrol.h"
 
 #include <QResizeEvent>
+#include <memory>
+#include <utility>
 
 #include "platform/hiddentabbar.h"
 #include "platform/rowspanestyle.h"
@@ -41,15 +43,14 @@ void TPageControl::setMultiLine(bool on) {
     setFocusProxy(m_wrapping);
 }
 
-// The widget does not own its style: it lets go of it before it is deleted.
+// The widget does not own its style: it lets go of it before it is deleted. The rows are
+// forgotten first, as their deletion raises events here.
 void TPageControl::dropRows() {
     if (!m_wrapping) return;
     static_cast<HiddenTabBar*>(tabBar())->setRows(nullptr);
+    const std::unique_ptr<WrappingTabBar> rows(std::exchange(m_wrapping, nullptr));
     setStyle(nullptr);
-    delete m_paneStyle;
-    delete m_wrapping;
-    m_paneStyle = nullptr;
-    m_wrapping = nullptr;
+    delete std::exchange(m_paneStyle, nullptr);
 }
 
 // The base class lays the hidden bar out on many occasions, each followed by an event here.
