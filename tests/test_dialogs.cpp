@@ -308,3 +308,33 @@ TEST_F(MailLink, MenuItemsCarryTheirShortcuts) {
     EXPECT_EQ(M()->Lisaa1->actions().value(0), M()->Lishakutiedot1);
     EXPECT_EQ(M()->Lisaa1->actions().value(1), M()->Shkposti1);
 }
+
+class DialogInsertion : public AppFixture {};
+
+// Positions count CR LF as two; the text enters as the editor admits it (CR LF, ANSI only).
+TEST_F(DialogInsertion, ReplacesTheRangeWithTheCaretAfterAndOneUndoTakesItBack) {
+    struct Case {
+        int start, length;
+        QString text, after;
+        int caret;
+        bool modified;
+    } cases[] = {
+        {1, 4, "X", "aXd", 2, true},
+        {3, 0, "X", "ab\r\nXcd", 5, true},      // between CR and LF: after the LF
+        {0, 0, "x\ny", "x\r\nyab\r\ncd", 4, true},
+        {99, 5, "!", "ab\r\ncd!", 7, true},     // clamped to the end
+        {2, 2, "", "abcd", 2, true},
+        {1, 0, "", "ab\r\ncd", 1, false},       // nothing changes
+        {0, 1, QString::fromUtf8("\xc5\x82\xe2\x82\xac"), QString::fromUtf8("?\xe2\x82\xac") + "b\r\ncd", 2, true},
+    };
+    for (const Case& c : cases) {
+        setEditor("ab\r\ncd", 4, 2);
+        M()->InsertDialogText(c.start, c.length, c.text);
+        EXPECT_EQ(editor()->text(), c.after) << c.start << " " << c.length;
+        EXPECT_EQ(editor()->selStart(), c.caret) << c.start << " " << c.length;
+        EXPECT_EQ(editor()->selLength(), 0);
+        EXPECT_EQ(M()->Pages[0].Modified, c.modified) << c.start << " " << c.length;
+        M()->EditUndoItemClick();
+        EXPECT_EQ(editor()->text(), "ab\r\ncd") << c.start << " " << c.length;
+    }
+}

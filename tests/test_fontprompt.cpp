@@ -10,6 +10,7 @@
 #include "appfixture.h"
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
+#include "platform/controlcolor.h"
 #include "platform/convert.h"
 #include "platform/fontdialog.h"
 #include "settings/tasetukset.h"

@@ -193,7 +193,8 @@ private:
         if (auto* b = qobject_cast<QAbstractButton*>(w)) checkButton(b);
         else if (auto* l = qobject_cast<QLabel*>(w)) checkLabel(l);
         else if (auto* g = qobject_cast<QGroupBox*>(w)) checkGroupBox(g);
-        else if (auto* t = qobject_cast<QTabBar*>(w)) checkTabBar(t);
+        else if (auto* t = qobject_cast<QTabBar*>(w)) checkTabs(t, t);
+        else if (auto* t = qobject_cast<WrappingTabBar*>(w)) checkTabs(t, t->tabs());
         else if (auto* t = qobject_cast<QToolBar*>(w)) checkToolBar(t);
         else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) checkInstruction(m);
         else if (auto* e = qobject_cast<QLineEdit*>(w)) checkEdit(e);
@@ -237,15 +238,16 @@ private:
         if (!g->rect().contains(label)) fault(g, QStringLiteral("cuts its title \"%1\"").arg(g->title()));
     }
 
-    void checkTabBar(QTabBar* t) {
-        if (!t->isVisible()) return;
-        const int pad = t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
-        auto* rows = qobject_cast<WrappingTabBar*>(t);
-        for (int i = 0; i < t->count(); ++i) {
-            const QRect r = rows ? rows->rowTabRect(i) : t->tabRect(i);
-            const int need = t->fontMetrics().size(Qt::TextShowMnemonic, t->tabText(i)).width() + pad / 2;
-            if (t->isTabVisible(i) && (!t->rect().contains(r) || r.width() < need))
-                fault(t, QStringLiteral("hides or cuts the tab \"%1\"").arg(t->tabText(i)));
+    // A bar shows each of its tabs whole, inside it.
+    template <typename Bar>
+    void checkTabs(Bar* bar, const QTabBar* tabs) {
+        if (!bar->isVisible()) return;
+        const int pad = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect r = bar->tabRect(i);
+            const int need = bar->fontMetrics().size(Qt::TextShowMnemonic, tabs->tabText(i)).width() + pad / 2;
+            if (tabs->isTabVisible(i) && (!bar->rect().contains(r) || r.width() < need))
+                fault(bar, QStringLiteral("hides or cuts the tab \"%1\"").arg(tabs->tabText(i)));
         }
     }
 

@@ -377,18 +377,18 @@ TEST_F(Project, PageTabsWrapInANarrowWindowAndKeepOneRowWhenWide) {
     int changes = 0;
     QObject::connect(pc, &TPageControl::Change, pc, [&] { ++changes; });
     for (int i = 0; i < pc->count(); ++i) {
-        const QRect r = bar->rowTabRect(i);
+        const QRect r = bar->tabRect(i);
         EXPECT_TRUE(bar->rect().contains(r)) << i;
         EXPECT_GE(r.width(), bar->fontMetrics().horizontalAdvance(pc->tabText(i))) << i;
         EXPECT_LE(bar->mapTo(pc, r.bottomLeft()).y(), pc->widget(i)->mapTo(pc, QPoint(0, 0)).y()) << i;
-        for (int j = 0; j < i; ++j) EXPECT_FALSE(r.intersects(bar->rowTabRect(j))) << i << " " << j;
+        for (int j = 0; j < i; ++j) EXPECT_FALSE(r.intersects(bar->tabRect(j))) << i << " " << j;
     }
     for (int i : {4, 1, 3, 0, 2}) {
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rowTabRect(i).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
         EXPECT_EQ(pc->activePageIndex(), i);
     }
     EXPECT_EQ(changes, 5);
-    const QPointF over = bar->rowTabRect(3).center();
+    const QPointF over = bar->tabRect(3).center();
     QMouseEvent move(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(bar, &move);
     EXPECT_EQ(bar->hotTab(), 3);
@@ -398,7 +398,30 @@ TEST_F(Project, PageTabsWrapInANarrowWindowAndKeepOneRowWhenWide) {
     Projekti->resize(600, 302);
     processEvents();
     EXPECT_EQ(bar->rowCount(), 1);
-    EXPECT_EQ(bar->height(), bar->rowTabRect(0).height());
+    EXPECT_EQ(bar->height(), bar->tabRect(0).height());
+}
+
+// The wrapped tabs are a widget of their own: the arrow keys still step through the pages as on
+// a tab bar, as the user's own switch, and Ctrl+Tab still reaches the page control.
+TEST_F(Project, ArrowKeysStepThroughTheWrappedTabs) {
+    showProject(QStringLiteral("x"));
+    TPageControl* pc = Projekti->PageControl1;
+    WrappingTabBar* bar = pc->wrappingTabs();
+    EXPECT_EQ(pc->focusProxy(), bar);
+    pc->setActivePageIndex(0);
+    int changes = 0;
+    QObject::connect(pc, &TPageControl::Change, pc, [&] { ++changes; });
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] = {{Qt::Key_Right, {}, 1}, {Qt::Key_Right, {}, 2}, {Qt::Key_Left, {}, 1},
+                 {Qt::Key_Tab, Qt::ControlModifier, 2}, {Qt::Key_Up, {}, 2}};
+    for (const auto& s : steps) {
+        QTest::keyClick(bar, s.key, s.modifiers);
+        EXPECT_EQ(pc->activePageIndex(), s.page) << s.key;
+    }
+    EXPECT_EQ(changes, 4);
 }
 
 // "Puu" at the first opening; afterwards the page the user chose last.
@@ -406,7 +429,7 @@ TEST_F(Project, ReopenedWindowKeepsTheLastChosenPage) {
     showProject(QStringLiteral("x"));
     EXPECT_EQ(Projekti->PageControl1->activePage(), Projekti->TabSheet1);
     WrappingTabBar* bar = Projekti->PageControl1->wrappingTabs();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rowTabRect(4).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
     M()->Projektipuu1Click();
     M()->Projektipuu1Click();
     EXPECT_EQ(Projekti->PageControl1->activePage(), Projekti->TabSheet5);

@@ -13,6 +13,7 @@
 #include "dialogs/tsplash.h"
 #include "platform/ansi.h"
 #include "platform/colormemo.h"
+#include "platform/controlcolor.h"
 #include "platform/convert.h"
 #include "platform/imageindex.h"
 #include "platform/textfile.h"

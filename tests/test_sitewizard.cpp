@@ -13,6 +13,7 @@
 #include "dialogs/tprojekti.h"
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
+#include "platform/controlcolor.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "wizards/htmlcolor.h"

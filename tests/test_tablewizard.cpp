@@ -69,3 +69,23 @@ TEST_F(TableWizard, CancelledColourKeepsThePreviousOne) {
     T()->SeuraavaClick();
     EXPECT_TRUE(MainForm->ColorMemo1->text().contains("BGCOLOR=\"#FF0000\""));
 }
+
+// Assigning the whole text back would put the view at the top and leave nothing to undo.
+TEST_F(TableWizard, TheTableKeepsTheViewAndOneUndoTakesItBack) {
+    MainForm->resize(800, 1000);  // the table fits in the view below the caret
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) lines << QStringLiteral("rivi %1").arg(i);
+    MainForm->ColorMemo1->setLines(lines);
+    processEvents();
+    MainForm->ColorMemo1->scrollToVisualLine(100);
+    MainForm->ColorMemo1->setSelStart(MainForm->ColorMemo1->lineStart(101));
+    const int top = MainForm->ColorMemo1->firstVisibleLine();
+    ASSERT_EQ(top, 100);
+    const QString before = MainForm->ColorMemo1->text();
+    Taulukkovelho->SeuraavaClick();
+    processEvents();
+    EXPECT_EQ(MainForm->ColorMemo1->firstVisibleLine(), top);
+    EXPECT_NE(MainForm->ColorMemo1->text(), before);
+    MainForm->EditUndoItemClick();
+    EXPECT_EQ(MainForm->ColorMemo1->text(), before);
+}

@@ -6,6 +6,7 @@
 #include "app/quietlog.h"
 #include "app/windows.h"
 #include "platform/errors.h"
+#include "platform/prompts.h"
 #include "platform/translations.h"
 
 namespace {
@@ -35,6 +36,7 @@ int& prepare(int& argc) {
 // (external browsers) get the environment the user gave.
 TApplication::TApplication(int& argc, char** argv) : QApplication(prepare(argc), argv) {
     if (g_glIntegrationSetHere) qunsetenv(kGlIntegration);
+    installErrorBox();
 }
 
 int ProgramMain(int argc, char** argv) {

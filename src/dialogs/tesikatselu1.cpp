@@ -126,16 +126,9 @@ void TEsikatselu1::BitBtn3Click() {
     hide();
 }
 
-// Through the twin: the text lands at the start of the editor's selection, which is kept, and the
-// caret ends after it. An insertion is a change the user made, so the page is marked modified.
+// The text lands at the start of the editor's selection, which is kept, and the caret ends after it.
 void TEsikatselu1::insertIntoDocument(const QString& text) {
-    TMainForm* m = MainForm;
-    m->RichEdit1->setText(m->ColorMemo1->text());
-    m->RichEdit1->setSelStart(m->ColorMemo1->selStart());
-    m->RichEdit1->setSelText(text);
-    m->ColorMemo1->setText(m->RichEdit1->text());
-    m->ColorMemo1->setSelStart(m->RichEdit1->selStart());
-    m->Pages[m->currentTab()].Modified = true;
+    MainForm->InsertDialogText(MainForm->ColorMemo1->selStart(), 0, text);
 }
 
 void TEsikatselu1::CheckBox1Click() {

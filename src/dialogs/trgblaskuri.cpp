@@ -164,17 +164,12 @@ void TRGBlaskuri::BitBtn1Click() {
 }
 
 // The digits are written only into the text the listing came from: once the page was edited
-// or left, the listed position may hold something else, and the twin would drop the edits.
+// or left, the listed position may hold something else. The caret goes to the start of the text.
 bool TRGBlaskuri::replacePendingValue(const QString& digits) {
     const TProjekti::PendingValue& p = Projekti->Pending;
     if (MainForm->currentTab() != p.tab || MainForm->ColorMemo1->text() != p.text) return false;
-    TStringMemo* twin = MainForm->RichEdit1;
-    if (twin->text() != p.text) twin->setText(p.text);
-    twin->setSelStart(p.start);
-    twin->setSelLength(p.length);
-    twin->setSelText(digits);
-    MainForm->ColorMemo1->setText(twin->text());
-    MainForm->Pages[MainForm->currentTab()].Modified = true;
+    MainForm->InsertDialogText(p.start, p.length, digits);
+    MainForm->ColorMemo1->setSelStart(0);
     return true;
 }
 

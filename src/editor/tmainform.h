@@ -509,8 +509,11 @@ public:
     QMenu* PopupMenu10 = nullptr;
     QWidget* Panel23 = nullptr;
     QLabel* Label147 = nullptr;           // the current colour name
-    // Replaces the editor's selection by a dialog's text; a change marks the page modified.
+    // The one way a dialog or wizard edits the current page: the text replaces the editor's
+    // selection (or the CR LF range from start), the caret stands after it, and a change marks the
+    // page modified.
     void InsertDialogText(const QString& text);
+    void InsertDialogText(int start, int length, const QString& text);
 public slots:
     void Projektipuu1Click();
     void RGBsekoitin1Click();

@@ -89,10 +89,17 @@ void TMainForm::buildTagBarPalettes() {
     bar->addWidget(Panel23);
 }
 
+// An edit in place: the view stays where it was and the edit can be undone.
 void TMainForm::InsertDialogText(const QString& text) {
     const bool changes = !text.isEmpty() || ColorMemo1->selLength() != 0;
     ColorMemo1->setSelText(text);
     if (changes) Pages[currentTab()].Modified = true;
+}
+
+void TMainForm::InsertDialogText(int start, int length, const QString& text) {
+    ColorMemo1->setSelStart(start);
+    ColorMemo1->setSelLength(length);
+    InsertDialogText(text);
 }
 
 void TMainForm::Projektipuu1Click() {

@@ -207,6 +207,8 @@ void TMainForm::closeLastTab(int i) {
     TabSet1->deleteLastTab();  // runs only the after-switch steps
     pathList()->removeLine(i);
     pathList()->selectLine(currentTab());
+    // The after-switch steps showed the new current page, so the editor holds no pointer to this one.
+    Q_ASSERT(ColorMemo1->memoDocument() != Pages[i].Content->document());
     Pages[i].Content.reset();
     Pages[i].FilePath.clear();
     Pages[i].Modified = false;

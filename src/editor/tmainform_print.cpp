@@ -6,6 +6,7 @@
 #include "dialogs/taboutbox.h"
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
+#include "platform/controlcolor.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/textprinter.h"

@@ -24,7 +24,7 @@ private:
 
 // One open document: its file name, modified flag, and its text.
 struct TPageRec {
-    QString FilePath;  // lower-cased path as named, "Nimetön" when untitled, empty when free
+    QString FilePath;  // the path as named, in its own case; "Nimetön" when untitled, empty when free
     bool Modified = false;
     textfile::Encoding Encoding = textfile::Encoding::Ansi;  // what the file was read as and is written as
     QChar SeparatorStandIn;  // what stands for U+2029 of the file in the text (textfile::Document)

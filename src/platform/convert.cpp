@@ -1,7 +1,5 @@
 #include "platform/convert.h"
 
-#include <QPalette>
-#include <QWidget>
 #include <array>
 
 #include "platform/errors.h"
@@ -145,34 +143,5 @@ QColor toQColor(qint32 color) {
 }
 
 qint32 fromQColor(const QColor& c) { return qint32(quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16); }
-
-namespace {
-void setPaletteColor(QWidget* w, QPalette::ColorRole role, QPalette::ColorRole alt, qint32 color) {
-    QPalette p = w->palette();
-    p.setColor(role, toQColor(color));
-    p.setColor(alt, toQColor(color));
-    w->setPalette(p);
-}
-}  // namespace
-
-void setControlColor(QWidget* w, qint32 color) {
-    w->setProperty("tcolor", color);
-    setPaletteColor(w, QPalette::Base, QPalette::Window, color);
-}
-
-qint32 controlColor(const QWidget* w) {
-    const QVariant v = w->property("tcolor");
-    return v.isValid() ? v.toInt() : fromQColor(w->palette().color(QPalette::Base));
-}
-
-void setControlFontColor(QWidget* w, qint32 color) {
-    w->setProperty("tfontcolor", color);
-    setPaletteColor(w, QPalette::Text, QPalette::WindowText, color);
-}
-
-qint32 controlFontColor(const QWidget* w) {
-    const QVariant v = w->property("tfontcolor");
-    return v.isValid() ? v.toInt() : fromQColor(w->palette().color(QPalette::Text));
-}
 
 }  // namespace convert

@@ -2,8 +2,6 @@
 #include <QColor>
 #include <QString>
 
-class QWidget;
-
 // Integers and colours as the platform converts them in settings and tag offsets.
 namespace convert {
 
@@ -28,12 +26,5 @@ bool identToColor(const QString& name, qint32& color);
 quint32 colorToRGB(qint32 color);
 QColor toQColor(qint32 color);
 qint32 fromQColor(const QColor& c);
-
-// The platform's Color and Font.Color of a control: kept as values, so a system colour or a
-// name reads back as it was set, and drawn through the widget's palette.
-void setControlColor(QWidget* w, qint32 color);
-qint32 controlColor(const QWidget* w);
-void setControlFontColor(QWidget* w, qint32 color);
-qint32 controlFontColor(const QWidget* w);
 
 }  // namespace convert

@@ -1,9 +1,7 @@
 #include "platform/errors.h"
 
-#include <QTimer>
+#include <QDebug>
 #include <vector>
-
-#include "platform/prompts.h"
 
 EError::EError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
 
@@ -11,6 +9,11 @@ namespace {
 QString& titleStore() {
     static QString title;
     return title;
+}
+
+ErrorReporter& reporter() {
+    static ErrorReporter r;
+    return r;
 }
 
 std::vector<QMetaObject::Connection>& handlerConnections() {
@@ -32,10 +35,11 @@ void disconnectHandlers() {
 QString appTitle() { return titleStore(); }
 void setAppTitle(const QString& title) { titleStore() = title; }
 
+void setErrorReporter(ErrorReporter r) { reporter() = std::move(r); }
+
 void reportError(const QString& message) {
-    QString text = message;
-    if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
-    messageBox(text, appTitle(), MsgIcon::Error, mbOk);
+    if (reporter()) reporter()(message);
+    else qCritical().noquote() << message;
 }
 
 void runGuarded(const std::function<void()>& f) {

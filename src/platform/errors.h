@@ -19,9 +19,13 @@ private:
 QString appTitle();
 void setAppTitle(const QString& title);
 
-// The application's default error report: an error box captioned with the application title.
+// Where error reports go. The windows install the error box (installErrorBox in prompts.h);
+// without a reporter, or after an empty one, a report is a line on standard error.
+using ErrorReporter = std::function<void(const QString& message)>;
+void setErrorReporter(ErrorReporter reporter);
+// Hands the message to the installed reporter.
 void reportError(const QString& message);
-// Runs f; an exception that leaves it is shown by the default error report.
+// Runs f; an exception that leaves it is reported with its message.
 void runGuarded(const std::function<void()>& f);
 
 // Remembers a handler's connection until disconnectHandlers().

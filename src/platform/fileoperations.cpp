@@ -28,9 +28,10 @@ QString nameOf(const QString& path) { return QFileInfo(path).fileName(); }
     throw EError(what.arg(nameOf(path)) + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
 }
 
+// Whether path is folder itself or lies somewhere under it.
 bool isInside(const QString& path, const QString& folder) {
     const QString p = QFileInfo(path).absoluteFilePath(), f = QFileInfo(folder).absoluteFilePath();
-    return f == p || f.startsWith(p + QLatin1Char('/'));
+    return p == f || p.startsWith(f + QLatin1Char('/'));
 }
 
 void removeItem(const QString& path) { TreeCopy::remove(path); }
@@ -143,7 +144,7 @@ QStringList pasteInto(const QString& folder, const QStringList& items, bool move
     for (const QString& item : items) {
         if (!present(item))
             fail(QStringLiteral("Kohdetta \"%1\" ei enää ole"), item);
-        if (QFileInfo(item).isDir() && isInside(item, folder))
+        if (QFileInfo(item).isDir() && isInside(folder, item))
             fail(QStringLiteral("Kansiota \"%1\" ei voi siirtää tai kopioida itsensä sisään"), item);
         QString target = QDir(folder).filePath(nameOf(item));
         if (QFileInfo(target).absoluteFilePath() == QFileInfo(item).absoluteFilePath()) {

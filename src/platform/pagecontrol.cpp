@@ -1,7 +1,11 @@
 #include "platform/pagecontrol.h"
 
 #include <QResizeEvent>
+#include <memory>
+#include <utility>
 
+#include "platform/hiddentabbar.h"
+#include "platform/rowspanestyle.h"
 #include "platform/wrappingtabbar.h"
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
@@ -9,6 +13,8 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
         if (!m_byProgram) emit Change();
     });
 }
+
+TPageControl::~TPageControl() { dropRows(); }
 
 void TPageControl::setActivePage(QWidget* page) { setActivePageIndex(indexOf(page)); }
 
@@ -19,10 +25,39 @@ void TPageControl::setActivePageIndex(int index) {
     m_byProgram = false;
 }
 
+// The tab bar keeps the tabs, hidden; the rows show them where the style, told their size, lays
+// the bar out.
 void TPageControl::setMultiLine(bool on) {
     if (count() > 0 || on == (m_wrapping != nullptr)) return;
-    m_wrapping = on ? new WrappingTabBar(this) : nullptr;
-    setTabBar(on ? m_wrapping : new QTabBar(this));
+    if (!on) {
+        dropRows();
+        setTabBar(new QTabBar(this));
+        return;
+    }
+    auto* tabs = new HiddenTabBar(this);
+    setTabBar(tabs);
+    m_wrapping = new WrappingTabBar(tabs, this);
+    tabs->setRows(m_wrapping);
+    m_paneStyle = new RowsPaneStyle(m_wrapping);
+    setStyle(m_paneStyle);
+    setFocusProxy(m_wrapping);
+}
+
+// The widget does not own its style: it lets go of it before it is deleted. The rows are
+// forgotten first, as their deletion raises events here.
+void TPageControl::dropRows() {
+    if (!m_wrapping) return;
+    static_cast<HiddenTabBar*>(tabBar())->setRows(nullptr);
+    const std::unique_ptr<WrappingTabBar> rows(std::exchange(m_wrapping, nullptr));
+    setStyle(nullptr);
+    delete std::exchange(m_paneStyle, nullptr);
+}
+
+// The base class lays the hidden bar out on many occasions, each followed by an event here.
+bool TPageControl::event(QEvent* e) {
+    const bool done = QTabWidget::event(e);
+    if (m_wrapping) m_wrapping->setGeometry(tabBar()->geometry());
+    return done;
 }
 
 void TPageControl::resizeEvent(QResizeEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QTabWidget>
 
+class RowsPaneStyle;
 class WrappingTabBar;
 
 // The platform's page control: the user's page switch raises Change; a page change made by
@@ -9,6 +10,7 @@ class TPageControl : public QTabWidget {
     Q_OBJECT
 public:
     explicit TPageControl(QWidget* parent = nullptr);
+    ~TPageControl() override;
     int activePageIndex() const { return currentIndex(); }
     QWidget* activePage() const { return currentWidget(); }
     void setActivePage(QWidget* page);
@@ -23,9 +25,12 @@ signals:
     void Resize();
 
 protected:
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void dropRows();
     bool m_byProgram = false;
     WrappingTabBar* m_wrapping = nullptr;
+    RowsPaneStyle* m_paneStyle = nullptr;
 };

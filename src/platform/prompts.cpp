@@ -1,6 +1,7 @@
 #include "platform/prompts.h"
 
 #include "platform/convert.h"
+#include "platform/errors.h"
 #include "platform/fontdialog.h"
 #include "platform/promptowner.h"
 
@@ -151,6 +152,14 @@ Answer messageBox(const QString& text, const QString& caption, MsgIcon icon, int
     p.icon = icon;
     p.buttons = buttons;
     return prompts().ask(p);
+}
+
+void installErrorBox() {
+    setErrorReporter([](const QString& message) {
+        QString text = message;
+        if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+        messageBox(text, appTitle(), MsgIcon::Error, mbOk);
+    });
 }
 
 void showError(const QString& text) { messageBox(text, QStringLiteral("Error"), MsgIcon::Error, mbOk); }

@@ -54,6 +54,8 @@ PromptService& prompts();
 void setPromptService(PromptService* service);
 
 Answer messageBox(const QString& text, const QString& caption, MsgIcon icon, int buttons);
+// Makes error reports an error box with the message and a full stop, under the application title.
+void installErrorBox();
 void showError(const QString& text);        // "Error", error icon, OK
 void showInformation(const QString& text);  // "Information", information icon, OK
 Answer confirm(const QString& text, int buttons);  // "Confirm", question icon

@@ -1,9 +1,12 @@
 #include "platform/wrappingtabbar.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
+
+#include "platform/hiddentabbar.h"
 
 namespace {
 
@@ -12,27 +15,26 @@ const QColor kHotText(0, 102, 204);
 
 }  // namespace
 
-WrappingTabBar::WrappingTabBar(QWidget* parent) : QTabBar(parent) {
-    setUsesScrollButtons(false);
-    setExpanding(false);
-    setDrawBase(false);
-    setElideMode(Qt::ElideNone);
+WrappingTabBar::WrappingTabBar(HiddenTabBar* tabs, QWidget* parent) : QWidget(parent), m_tabs(tabs) {
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
-    connect(this, &QTabBar::currentChanged, this, [this] { relayout(); });
+    connect(tabs, &QTabBar::currentChanged, this, [this] { relayout(); });
 }
 
+// Measured and drawn as the tab bar that keeps the tabs would do it.
 QSize WrappingTabBar::tabSize(int index) const {
     QStyleOptionTab opt;
-    initStyleOption(&opt, index);
+    m_tabs->initStyleOption(&opt, index);
     const QFontMetrics fm = fontMetrics();
-    const QSize text(fm.horizontalAdvance(tabText(index)) + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, this),
-                     fm.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &opt, this));
-    return style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, text, this);
+    const QStyle* s = style();
+    const QSize text(fm.horizontalAdvance(m_tabs->tabText(index)) + s->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, m_tabs),
+                     fm.height() + s->pixelMetric(QStyle::PM_TabBarTabVSpace, &opt, m_tabs));
+    return s->sizeFromContents(QStyle::CT_TabBarTab, &opt, text, m_tabs);
 }
 
 int WrappingTabBar::rowHeight() const {
     int h = 0;
-    for (int i = 0; i < count(); ++i) h = std::max(h, tabSize(i).height());
+    for (int i = 0; i < m_tabs->count(); ++i) h = std::max(h, tabSize(i).height());
     return h;
 }
 
@@ -46,7 +48,7 @@ WrappingTabBar::Layout WrappingTabBar::layoutFor(int width) const {
     QList<QList<int>> rows;
     QList<int> widths;
     int x = 0;
-    for (int i = 0; i < count(); ++i) {
+    for (int i = 0; i < m_tabs->count(); ++i) {
         const int w = std::min(tabSize(i).width(), std::max(width, 1));
         if (rows.isEmpty() || (x > 0 && x + w > width)) {
             rows.append(QList<int>());
@@ -57,10 +59,10 @@ WrappingTabBar::Layout WrappingTabBar::layoutFor(int width) const {
         x += w;
     }
     out.rows = int(rows.size());
-    out.rects.resize(count());
+    out.rects.resize(m_tabs->count());
     int selectedRow = 0;
     for (int r = 0; r < out.rows; ++r)
-        if (rows[r].contains(currentIndex())) selectedRow = r;
+        if (rows[r].contains(m_tabs->currentIndex())) selectedRow = r;
     const int h = rowHeight();
     for (int r = 0; r < out.rows; ++r) {
         int used = 0;
@@ -85,7 +87,7 @@ QSize WrappingTabBar::sizeHint() const {
 
 QSize WrappingTabBar::minimumSizeHint() const {
     int widest = 0;
-    for (int i = 0; i < count(); ++i) widest = std::max(widest, tabSize(i).width());
+    for (int i = 0; i < m_tabs->count(); ++i) widest = std::max(widest, tabSize(i).width());
     return QSize(std::min(widest, offeredWidth()), sizeHint().height());
 }
 
@@ -94,16 +96,18 @@ void WrappingTabBar::relayout() {
     const bool rowsChanged = l.rows != m_rows;
     m_rects = l.rects;
     m_rows = l.rows;
-    if (underMouse()) m_hot = rowTabAt(mapFromGlobal(QCursor::pos()));  // the rows may have turned
+    if (underMouse()) m_hot = tabAt(mapFromGlobal(QCursor::pos()));  // the rows may have turned
     if (rowsChanged) updateGeometry();
     update();
 }
 
-QRect WrappingTabBar::rowTabRect(int index) const {
+const QTabBar* WrappingTabBar::tabs() const { return m_tabs; }
+
+QRect WrappingTabBar::tabRect(int index) const {
     return index >= 0 && index < m_rects.size() ? m_rects[index] : QRect();
 }
 
-int WrappingTabBar::rowTabAt(const QPoint& pos) const {
+int WrappingTabBar::tabAt(const QPoint& pos) const {
     for (int i = 0; i < m_rects.size(); ++i)
         if (m_rects[i].contains(pos)) return i;
     return -1;
@@ -115,31 +119,38 @@ void WrappingTabBar::setHot(int index) {
     update();
 }
 
-// A tab text's "&" grabs a mnemonic in the base class; here it must not act.
-bool WrappingTabBar::event(QEvent* e) {
-    if (e->type() == QEvent::Shortcut) return true;
-    return QTabBar::event(e);
+// The arrow keys and the wheel step through the tabs as the tab bar steps; what it leaves goes
+// on to the page control from there.
+void WrappingTabBar::keyPressEvent(QKeyEvent* e) {
+    QCoreApplication::sendEvent(m_tabs, e);
+    e->accept();
+}
+
+void WrappingTabBar::wheelEvent(QWheelEvent* e) {
+    QCoreApplication::sendEvent(m_tabs, e);
+    e->accept();
+}
+
+void WrappingTabBar::paintTab(QPainter& p, int i) const {
+    QStyleOptionTab opt;
+    m_tabs->initStyleOption(&opt, i);
+    opt.rect = m_rects[i];
+    opt.text.clear();
+    opt.state.setFlag(QStyle::State_MouseOver, i == m_hot);
+    opt.state.setFlag(QStyle::State_HasFocus, i == m_tabs->currentIndex() && hasFocus());
+    style()->drawControl(QStyle::CE_TabBarTabShape, &opt, &p, m_tabs);
+    p.setPen(i == m_hot ? kHotText : palette().color(QPalette::WindowText));
+    const QRect text = m_rects[i].adjusted(2, 0, -2, 0);
+    p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine,
+               fontMetrics().elidedText(m_tabs->tabText(i), Qt::ElideRight, text.width()));
 }
 
 void WrappingTabBar::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
-    QList<int> order;
-    for (int i = 0; i < count(); ++i)
-        if (i != currentIndex()) order.append(i);
-    if (currentIndex() >= 0) order.append(currentIndex());  // drawn last, over its neighbours
-    for (int i : order) {
-        if (i >= m_rects.size()) continue;
-        QStyleOptionTab opt;
-        initStyleOption(&opt, i);
-        opt.rect = m_rects[i];
-        opt.text.clear();
-        opt.state.setFlag(QStyle::State_MouseOver, i == m_hot);
-        p.drawControl(QStyle::CE_TabBarTabShape, opt);
-        p.setPen(i == m_hot ? kHotText : palette().color(QPalette::WindowText));
-        const QRect text = m_rects[i].adjusted(2, 0, -2, 0);
-        p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine,
-                   fontMetrics().elidedText(tabText(i), Qt::ElideRight, text.width()));
-    }
+    QPainter p(this);
+    const int current = m_tabs->currentIndex();
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (i != current && i < m_rects.size()) paintTab(p, i);
+    if (current >= 0 && current < m_rects.size()) paintTab(p, current);  // drawn last, over its neighbours
 }
 
 void WrappingTabBar::mousePressEvent(QMouseEvent* e) {
@@ -147,13 +158,13 @@ void WrappingTabBar::mousePressEvent(QMouseEvent* e) {
         e->ignore();
         return;
     }
-    const int i = rowTabAt(e->position().toPoint());
-    if (i >= 0 && isTabEnabled(i)) setCurrentIndex(i);
+    const int i = tabAt(e->position().toPoint());
+    if (i >= 0 && m_tabs->isTabEnabled(i)) m_tabs->setCurrentIndex(i);
     e->accept();
 }
 
 void WrappingTabBar::mouseMoveEvent(QMouseEvent* e) {
-    setHot(rowTabAt(e->position().toPoint()));
+    setHot(tabAt(e->position().toPoint()));
     e->accept();
 }
 
@@ -161,15 +172,10 @@ void WrappingTabBar::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 
 void WrappingTabBar::leaveEvent(QEvent* e) {
     setHot(-1);
-    QTabBar::leaveEvent(e);
+    QWidget::leaveEvent(e);
 }
 
 void WrappingTabBar::resizeEvent(QResizeEvent* e) {
-    QTabBar::resizeEvent(e);
-    relayout();
-}
-
-void WrappingTabBar::tabLayoutChange() {
-    QTabBar::tabLayoutChange();
+    QWidget::resizeEvent(e);
     relayout();
 }

@@ -1,34 +1,41 @@
 #pragma once
 #include <QList>
 #include <QRect>
-#include <QTabBar>
+#include <QWidget>
+
+class HiddenTabBar;
+class QTabBar;
 
 // The platform's multi-line page tabs: the tabs flow onto as many rows as the width needs, the
 // row of the selected tab lies next to the page, and the tab under the mouse is highlighted.
-// Texts are drawn as they are: "&" is no mnemonic here.
-class WrappingTabBar : public QTabBar {
+// Texts are drawn as they are: "&" is no mnemonic here. A widget of its own that shows the tabs
+// its page control keeps in a hidden tab bar, so that no second geometry stands beside its own.
+class WrappingTabBar : public QWidget {
     Q_OBJECT
 public:
-    explicit WrappingTabBar(QWidget* parent = nullptr);
+    WrappingTabBar(HiddenTabBar* tabs, QWidget* parent);
 
     // Where tab i lies now, in the bar's coordinates.
-    QRect rowTabRect(int index) const;
-    int rowTabAt(const QPoint& pos) const;
+    QRect tabRect(int index) const;
+    int tabAt(const QPoint& pos) const;
     int rowCount() const { return m_rows; }
     int hotTab() const { return m_hot; }
+    const QTabBar* tabs() const;
+    // Lays the tabs out again after they changed.
+    void relayout();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
-    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void tabLayoutChange() override;
 
 private:
     struct Layout {
@@ -39,9 +46,10 @@ private:
     QSize tabSize(int index) const;
     int rowHeight() const;
     int offeredWidth() const;
-    void relayout();
     void setHot(int index);
+    void paintTab(QPainter& p, int index) const;
 
+    HiddenTabBar* m_tabs;
     QList<QRect> m_rects;
     int m_rows = 0;
     int m_hot = -1;

@@ -6,6 +6,7 @@
 #include "editor/tmainform.h"
 #include "platform/colorcombobox.h"
 #include "platform/colormemo.h"
+#include "platform/controlcolor.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/radiogroup.h"

@@ -1,6 +1,7 @@
 #include "dialogs/tesikatselu1.h"
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
+#include "platform/controlcolor.h"
 #include "platform/convert.h"
 #include "settings/tasetukset.h"
 

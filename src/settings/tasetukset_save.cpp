@@ -5,6 +5,7 @@
 #include "dialogs/tsplash.h"
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
+#include "platform/controlcolor.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/imageindex.h"

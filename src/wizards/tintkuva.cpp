@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/icons.h"
@@ -428,14 +427,13 @@ void Tintkuva::Button1Click() {
         return;
     }
     CheckListBox1->setCurrentRow(CheckListBox1->count() - 1);
-    TColorMemo* editor = MainForm->ColorMemo1;
     const QString crlf = QStringLiteral("\r\n");
-    editor->setSelText(QStringLiteral("<map name=\"%1\">").arg(name) + crlf);
+    QString map = QStringLiteral("<map name=\"%1\">").arg(name) + crlf;
     for (int i = 0; i < CheckListBox1->count(); ++i)
-        if (CheckListBox1->item(i)->checkState() == Qt::Checked) editor->setSelText(CheckListBox1->item(i)->text() + crlf);
+        if (CheckListBox1->item(i)->checkState() == Qt::Checked) map += CheckListBox1->item(i)->text() + crlf;
     const QString border = CheckBox1->isChecked() ? QString() : QStringLiteral(" border=0");
-    editor->setSelText(QStringLiteral("<img src=\"%1\" usemap=\"#%2\"%3>").arg(Label11->text(), name, border) + crlf);
-    MainForm->Pages[MainForm->currentTab()].Modified = true;  // an insertion is the user's edit
+    map += QStringLiteral("<img src=\"%1\" usemap=\"#%2\"%3>").arg(Label11->text(), name, border) + crlf;
+    MainForm->InsertDialogText(map);
     close();
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/controlcolor.h"
 #include "platform/errors.h"
 #include "platform/promptowner.h"
 #include "wizards/htmlcolor.h"

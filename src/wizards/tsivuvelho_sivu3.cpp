@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "platform/controlcolor.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
 #include "platform/errors.h"

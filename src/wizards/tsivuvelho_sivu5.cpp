@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "editor/tmainform.h"
+#include "platform/controlcolor.h"
 #include "platform/errors.h"
 #include "wizards/htmlcolor.h"
 #include "wizards/tsivuvelho_sivu1.h"

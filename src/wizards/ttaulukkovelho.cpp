@@ -267,14 +267,8 @@ void TTaulukkovelho::Button1Click() { hide(); }
 
 void TTaulukkovelho::SeuraavaClick() {
     const QString table = buildTable(spec());
-    TStringMemo* twin = MainForm->RichEdit1;
     TColorMemo* editor = MainForm->ColorMemo1;
-    twin->setText(editor->text());
-    twin->setSelStart(editor->selStart());
-    twin->setSelText(table);
-    twin->setSelStart(twin->selStart() - 20);
-    editor->setText(twin->text());
-    editor->setSelStart(twin->selStart());
-    MainForm->Pages[MainForm->currentTab()].Modified = true;  // an insertion is the user's edit
+    MainForm->InsertDialogText(editor->selStart(), 0, table);
+    editor->setSelStart(editor->selStart() - 20);  // at the end of the last row
     hide();
 }
