@@ -34,7 +34,7 @@ QString layoutText(QStringView blockText, bool lastBlock, const QTextOption& opt
 int countLines(const QString& text, const QFont& font, const QTextOption& option, qreal width,
                const NarrowWidths& narrow) {
     QTextLayout layout(text, font);
-    layOutWrappedLines(layout, option, width, narrow);
+    layOutWrappedLines(layout, text, option, width, narrow);
     return layout.lineCount();
 }
 

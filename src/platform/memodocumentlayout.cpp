@@ -4,6 +4,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "platform/linecount.h"
+
 namespace {
 // Shorter blocks are left to Qt: the most their runs can cost it is small.
 constexpr int kLongBlock = 1000;
@@ -69,7 +71,8 @@ void MemoDocumentLayout::layOutBlock(const QTextBlock& block) {
     int extraMargin = 0;
     if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
         extraMargin = QFontMetrics(block.charFormat().font()).horizontalAdvance(QChar(0x21B5));
-    layOutWrappedLines(*tl, option, viewWidth(*this) - 2 * margin - extraMargin, narrowWidths());
+    layOutWrappedLines(*tl, layoutText(block.text(), !block.next().isValid(), option), option,
+                       viewWidth(*this) - 2 * margin - extraMargin, narrowWidths());
     qreal height = 0;
     for (int i = 0; i < tl->lineCount(); ++i) {
         QTextLine line = tl->lineAt(i);

@@ -173,12 +173,14 @@ bool layOutForcing(QTextLayout& layout, const QTextOption& option, qreal width, 
 
 }  // namespace
 
-void layOutWrappedLines(QTextLayout& layout, const QTextOption& option, qreal width, const NarrowWidths& narrow) {
-    if (option.wrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere || width >= INT_MAX / 2) {
+void layOutWrappedLines(QTextLayout& layout, const QString& text, const QTextOption& option, qreal width,
+                        const NarrowWidths& narrow) {
+    // Text being composed stands in the layout's text, not in the block's.
+    if (option.wrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere || width >= INT_MAX / 2 ||
+        !layout.preeditAreaText().isEmpty()) {
         layOutPlainly(layout, option, width);
         return;
     }
-    const QString text = layout.text();
     Openings openings(text, narrow, width);
     std::vector<int> wordStarts;
     for (int attempt = 0; attempt < 8; ++attempt)

@@ -19,5 +19,7 @@ struct NarrowWidths {
 // With WrapAtWordBoundaryOrAnywhere Qt first lays out a line as one word and, when the word is
 // wider than the line, lays it out again anywhere: on a run without a break opportunity, every line
 // of the run lays out the whole rest of it. A line sure to start such a run is laid out anywhere at
-// once here, which is where Qt breaks it. Call between nothing else: it begins and ends the layout.
-void layOutWrappedLines(QTextLayout& layout, const QTextOption& option, qreal width, const NarrowWidths& narrow);
+// once here, which is where Qt breaks it. text is the text the layout holds (a document block's
+// layout holds its block's). It begins and ends the layout.
+void layOutWrappedLines(QTextLayout& layout, const QString& text, const QTextOption& option, qreal width,
+                        const NarrowWidths& narrow);
