@@ -161,7 +161,7 @@ QString pageText() {
     return t;
 }
 
-// The visual line of each of a text's positions in a plain edit, all its blocks laid out by Qt.
+// The visual line of a position in a plain edit whose blocks Qt has all laid out.
 int plainVisualLine(const QPlainTextEdit& e, int pos) {
     const QTextBlock b = e.document()->findBlock(pos);
     const QTextLine l = b.layout()->lineForTextPosition(pos - b.position());
@@ -193,7 +193,7 @@ protected:
         QApplication::processEvents();
         layOutAll(plain);
     }
-    // Blocks, visual lines of positions, caret rectangles and the scroll range as the plain edit has them.
+    // Lines of every block, visual lines of positions and the scroll range as the plain edit has them.
     void expectSameAsPlain(const char* step) {
         SCOPED_TRACE(step);
         for (QTextBlock a = memo.document()->firstBlock(), b = plain.document()->firstBlock(); b.isValid();
