@@ -18,6 +18,25 @@ struct ViewWidth {
     friend qreal viewWidth(const QPlainTextDocumentLayout& layout) { return (layout.*Width)(); }
 };
 template struct ViewWidth<&QPlainTextDocumentLayout::textWidth>;
+
+// A block's colours after an edit in it at 'at': those after the edit move with the text, and one
+// that holds the edit takes in what came in. The next paint mostly finds them so, and the block is
+// laid out once for the edit rather than once more for its colours.
+QList<QTextLayout::FormatRange> movedFormats(const QList<QTextLayout::FormatRange>& formats, int at, int removed,
+                                             int added) {
+    QList<QTextLayout::FormatRange> moved;
+    for (QTextLayout::FormatRange r : formats) {
+        const int end = r.start + r.length;
+        if (r.start >= at + removed) {
+            r.start += added - removed;
+        } else if (end > at) {
+            r.start = qMin(r.start, at);
+            r.length = qMax(at + added, end + added - removed) - r.start;
+        }
+        if (r.length > 0) moved.append(r);
+    }
+    return moved;
+}
 }  // namespace
 
 // The layout notes the change in the document, which the next edit would take for its own;
@@ -41,7 +60,7 @@ void MemoDocumentLayout::documentChanged(int from, int removed, int added) {
     const QTextBlock block = doc->findBlock(from);
     if (doc->blockCount() == m_blockCount && block == doc->findBlock(qMax(0, from + removed + added - 1)) &&
         laysOutItself(block)) {
-        relayOutEdited(block);
+        relayOutEdited(block, from - block.position(), removed, added);
         return;
     }
     QPlainTextDocumentLayout::documentChanged(from, removed, added);
@@ -54,8 +73,10 @@ bool MemoDocumentLayout::laysOutItself(const QTextBlock& block) const {
 }
 
 // What Qt does for an edit inside one block.
-void MemoDocumentLayout::relayOutEdited(const QTextBlock& block) {
+void MemoDocumentLayout::relayOutEdited(const QTextBlock& block, int at, int removed, int added) {
     const qreal before = blockBoundingRect(block).height();
+    const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+    if (!formats.isEmpty()) setBlockFormats(block, movedFormats(formats, at, removed, added));
     layOutBlock(block);
     if (blockBoundingRect(block).height() == before) emit updateBlock(block);
     else emit update(QRectF(0., -document()->documentMargin(), 1000000000., 1000000000.));

@@ -23,7 +23,7 @@ protected:
 private:
     bool laysOutItself(const QTextBlock& block) const;
     void layOutBlock(const QTextBlock& block);
-    void relayOutEdited(const QTextBlock& block);
+    void relayOutEdited(const QTextBlock& block, int at, int removed, int added);
     void noteLineCount(int before);
     const NarrowWidths& narrowWidths() const;
 
