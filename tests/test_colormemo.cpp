@@ -270,6 +270,34 @@ TEST_F(ColorMemoTest, KeptColoursEqualColoursOfTheWholeTextAfterRandomEdits) {
     }
 }
 
+// Keys, deletions and replaced selections inside one long wrapped line of keys: what the view
+// shows is coloured as a memo that gets the same text whole colours it.
+TEST_F(ColorMemoTest, EditsInALongColouredLineColourAsTheWholeText) {
+    TColorMemo fresh;
+    InstallColourRules(&fresh);
+    fresh.resize(memo.size());
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    QString line;
+    for (int i = 0; line.size() < 4000; ++i) line += QStringLiteral("<TD CLASS=\"c%1\">&auml;ij\u00e4</TD>").arg(i);
+    memo.setText(line);
+    paint();
+    QRandomGenerator rng{2424};
+    for (int step = 0; step < 40; ++step) {
+        QTextCursor c(memo.document());
+        c.setPosition(int(rng.bounded(600)));
+        if (step % 3 == 1) c.setPosition(c.position() + int(rng.bounded(12)), QTextCursor::KeepAnchor);
+        if (step % 3 == 2) c.deleteChar();
+        else c.insertText(QString(QLatin1Char("<a\">&;"[rng.bounded(6)])));
+        paint();
+        fresh.setText(memo.text());
+        fresh.viewport()->repaint();
+        ASSERT_EQ(memo.document()->lineCount(), fresh.document()->lineCount()) << step;
+        for (int pos = 0; pos < 800; ++pos)
+            ASSERT_EQ(memo.colourAt(pos), fresh.colourAt(pos)) << "step " << step << ", position " << pos;
+    }
+}
+
 }  // namespace
 
 TEST(ColourClaims, KeywordRulesHonourWordAndCaseSwitches) {

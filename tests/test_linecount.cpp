@@ -144,3 +144,34 @@ TEST(WrappedLines, DeletingTheMemoWhileCountingLeavesTheJobAlone) {
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
 }
+
+// Long runs without a break opportunity, between words and alone on their lines: the counts the
+// worker threads make are the layout's own, also after an edit inside a run and a new width.
+TEST(WrappedLines, BackgroundCountsOfLongRunsEqualTheLayoutsOwn) {
+    QRandomGenerator rng(99);
+    auto run = [&](int n) {
+        QString s;
+        for (int i = 0; i < n; ++i) s += QChar(char16_t(rng.bounded(2) ? 'a' + rng.bounded(26) : '0' + rng.bounded(10)));
+        return s;
+    };
+    QString text;
+    for (int l = 0; l < 60; ++l) {
+        text += l % 3 == 0 ? run(3000 + int(rng.bounded(4000))) : QStringLiteral("sana ") + run(int(rng.bounded(2500)));
+        text += l % 4 == 0 ? QString(800, QLatin1Char('<')) : QStringLiteral(" &nbsp;\x80");
+        text += QStringLiteral("\r\n");
+    }
+    TMemo background, reference;
+    setUp(background, QFont(QStringLiteral("DejaVu Sans"), 9), 333, 1000);
+    setUp(reference, QFont(QStringLiteral("DejaVu Sans"), 9), 333, INT_MAX);
+    for (TMemo* m : {&background, &reference}) m->setText(text);
+    expectSameLines(background, reference, "new text");
+    for (TMemo* m : {&background, &reference}) m->setText(text + text.left(4000));
+    background.startLineCount();
+    ASSERT_TRUE(background.memoDocument()->countingLines());
+    for (TMemo* m : {&background, &reference}) edit(*m, 9000, QStringLiteral("x9<"));
+    expectSameLines(background, reference, "edit inside a run while counting");
+    for (TMemo* m : {&background, &reference}) m->setText(text);
+    background.startLineCount();
+    for (TMemo* m : {&background, &reference}) m->resize(611, 300);
+    expectSameLines(background, reference, "wider while counting");
+}

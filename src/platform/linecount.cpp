@@ -29,20 +29,13 @@ QString layoutText(QStringView blockText, bool lastBlock, const QTextOption& opt
     return t;
 }
 
-// The same steps as QPlainTextDocumentLayout::layoutBlock takes; the line positions it also sets
-// do not move a break.
-int countLines(const QString& text, const QFont& font, const QTextOption& option, qreal width) {
+// The lines as the memo's document layout breaks them; the line positions it also sets do not
+// move a break.
+int countLines(const QString& text, const QFont& font, const QTextOption& option, qreal width,
+               const NarrowWidths& narrow) {
     QTextLayout layout(text, font);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(width);
-        ++lines;
-    }
-    layout.endLayout();
-    return lines;
+    layOutWrappedLines(layout, text, option, width, narrow);
+    return layout.lineCount();
 }
 
 namespace {
@@ -96,7 +89,8 @@ void LineCountJob::count(const Chunk& chunk) {
         const QStringView text = raw.mid(b.position, b.length - 1);
         if (!m_source.widths.mayWrap(text, m_setting.width)) continue;
         const bool last = b.position + b.length - 1 >= raw.size();
-        b.lines = countLines(layoutText(text, last, option), chunk.font, option, m_setting.width);
+        b.lines = countLines(layoutText(text, last, option), chunk.font, option, m_setting.width,
+                             m_source.widths.narrow);
         b.counted = true;
     }
     if (--m_chunksLeft == 0) m_source.rawText = QString();  // the document's size, not needed any more

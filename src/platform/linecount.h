@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runbreaker.h"
+
 // What decides where a plain text layout breaks a block's lines: two equal settings break every
 // text alike.
 struct WrapSetting {
@@ -22,6 +24,7 @@ struct CharWidths {
     std::array<qreal, 256> advance{};  // U+0000..U+00FF
     qreal other = 0;                    // the rest of the ANSI code page, above U+00FF
     qreal widest = 0;
+    NarrowWidths narrow;  // what tells a run wider than a line
     // Whether a line of so many characters could be wider, before reading it.
     bool mayBeWider(qsizetype length, qreal width) const { return width <= 0 || length * widest >= width - 1; }
     bool mayWrap(QStringView text, qreal width) const;
@@ -32,7 +35,8 @@ QString layoutText(QStringView blockText, bool lastBlock, const QTextOption& opt
 
 // The visual lines of a text as QPlainTextDocumentLayout lays it out; font is the document's
 // font resolved for the layout's paint device. Safe in any thread.
-int countLines(const QString& text, const QFont& font, const QTextOption& option, qreal width);
+int countLines(const QString& text, const QFont& font, const QTextOption& option, qreal width,
+               const NarrowWidths& narrow);
 
 // Counts the visual lines of many blocks in worker threads, making no layout in the document.
 // The job owns all its data, so it may outlive the document it was taken from.

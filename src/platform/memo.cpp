@@ -286,6 +286,7 @@ void TMemo::measureCharacters(const QFont& font) const {
     m_widths.advance['\t'] = qMax(m_widths.advance['\t'], qreal(tabStopDistance()));
     m_widths.widest = m_widths.other;
     for (qreal a : m_widths.advance) m_widths.widest = qMax(m_widths.widest, a);
+    m_widths.narrow = NarrowWidths::measure(font);
 }
 
 // Whether the block could be wider than a line: the widest each of its characters can be, summed.
