@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/windows.h"
+#include "platform/buttonkeys.h"
 #include "platform/errors.h"
 #include "platform/translations.h"
 
@@ -42,6 +43,7 @@ int& prepare(int& argc) {
 TApplication::TApplication(int& argc, char** argv) : QApplication(prepare(argc), argv) {
     qInstallMessageHandler(g_previousHandler);
     if (g_glIntegrationSetHere) qunsetenv(kGlIntegration);
+    ButtonKeys::install();
 }
 
 int ProgramMain(int argc, char** argv) {
