@@ -334,7 +334,7 @@ protected:
 };
 
 // Every window at its design size, and the states that show more: page 4 of the site wizard
-// with both pictures chosen, the file manager in Explorer mode.
+// with both pictures chosen, the file manager in Explorer mode, the preview of a saved page.
 TEST_F(LayoutAudit, EveryWindowShowsItsControlsWholeAndApart) {
     const QString picture = tempPath(QStringLiteral("kuva.png"));
     QImage(40, 30, QImage::Format_RGB32).save(picture);
@@ -352,6 +352,10 @@ TEST_F(LayoutAudit, EveryWindowShowsItsControlsWholeAndApart) {
     }
     MainForm->SpeedButton16->click();
     audit.window(MainForm->Panel1, QStringLiteral("Explorer mode"));
+    MainForm->Pagecontrol2->setActivePageIndex(1);
+    MainForm->Panel9->show();  // as for a saved page
+    audit.window(MainForm->Panel9, QStringLiteral("preview of a saved page"));
+    MainForm->Pagecontrol2->setActivePageIndex(0);
     for (int i = 0; i < 2; ++i)
         prompts->expect({.kind = PromptKind::OpenPicture, .act = [&](Prompt& p) { p.fileName = picture; }});
     Sivuvelho_sivu4->SpeedButton1->click();
