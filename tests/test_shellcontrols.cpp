@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QStandardItemModel>
@@ -226,4 +227,54 @@ TEST_F(FileList, SelectedRowShowsItsNameOnTheHighlight) {
         }
     EXPECT_GT(onHighlight, 0);
     EXPECT_GT(ink, 10);
+}
+
+// A folder among many: the folders read after its selection push it down, a rebuilt tree reads
+// them all again, and a new folder's place comes from sorting afterwards.
+class FolderInView : public ShellControls {
+protected:
+    void SetUp() override {
+        ShellControls::SetUp();
+        for (int i = 0; i < 60; ++i) QDir(root).mkdir(QStringLiteral("k%1").arg(i, 2, 10, QLatin1Char('0')));
+        tree.resize(200, 150);
+        tree.show();
+    }
+    void TearDown() override { tree.hide(); }
+    // Every folder of root read, and what the model does then done.
+    void waitForRoot() {
+        QFileSystemModel* model = tree.fileSystemModel();
+        const QModelIndex r = model->index(root);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(r) >= 61; }, 5000));
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    // Wholly within the view's height, its name starting in view (a deep folder's row is wider).
+    bool selectedInView() const { return inView(tree.visualRect(tree.currentIndex())); }
+    bool inView(const QRect& r) const {
+        const QRect view = tree.viewport()->rect();
+        return r.top() >= 0 && r.bottom() <= view.bottom() && r.left() >= 0 && r.left() < view.right();
+    }
+};
+
+TEST_F(FolderInView, SelectedFolderIsInViewOnceItsSiblingsAreRead) {
+    ASSERT_TRUE(tree.setSelectedFolder(root + "/k45"));
+    waitForRoot();
+    EXPECT_TRUE(selectedInView()) << "after the first reading";
+    tree.rebuild();
+    waitForRoot();
+    EXPECT_TRUE(selectedInView()) << "after a rebuild";
+}
+
+TEST_F(FolderInView, NewFolderAndItsNameBoxAreInView) {
+    const QString deep = root + "/a/b/c/d/e";
+    QDir().mkpath(deep);
+    tree.resize(140, 150);  // as narrow as the file manager's
+    ASSERT_TRUE(tree.setSelectedFolder(deep));
+    tree.expand(tree.currentIndex());
+    ASSERT_EQ(tree.newFolder(QStringLiteral("uusi")), deep + "/uusi");
+    tree.editSelected();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(selectedInView());
+    auto* box = tree.viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(inView(box->geometry()));
 }

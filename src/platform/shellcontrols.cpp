@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 
@@ -82,6 +83,33 @@ SystemTreeView::SystemTreeView(QWidget* parent) : QTreeView(parent), m_readTimer
     buildShellMenu(this, [this] { editSelected(); });
     connect(this, &QTreeView::clicked, this, [this](const QModelIndex& i) { emit folderClicked(m_model->filePath(i)); });
     connect(this, &QWidget::customContextMenuRequested, this, &SystemTreeView::rightClicked);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_keepInView = false; });
+}
+
+void SystemTreeView::wheelEvent(QWheelEvent* e) {
+    m_keepInView = false;
+    QTreeView::wheelEvent(e);
+}
+
+// A view laid out while hidden scrolled with a size it no longer has.
+void SystemTreeView::showEvent(QShowEvent* e) {
+    QTreeView::showEvent(e);
+    m_keepInView = true;
+    queueReveal();
+}
+
+void SystemTreeView::revealSelected() {
+    if (m_keepInView && currentIndex().isValid()) scrollNameIntoView(currentIndex());
+}
+
+// Qt scrolls a tree sideways to the column, not to the name: a deep folder's name would stay
+// beyond the right edge of a narrow tree.
+void SystemTreeView::scrollNameIntoView(const QModelIndex& i) {
+    scrollTo(i);
+    const int left = visualRect(i).left();
+    if (left >= 0 && left <= viewport()->width() / 2) return;
+    QScrollBar* bar = horizontalScrollBar();
+    bar->setValue(bar->value() + left - indentation());
 }
 
 // The shell's menu is about the folder under the mouse, which the right click selects.
@@ -97,6 +125,13 @@ void SystemTreeView::useModel(QFileSystemModel* model) {
     delete oldSelection;
     for (int c = 1; c < m_model->columnCount(); ++c) hideColumn(c);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &SystemTreeView::selectionMoved);
+    // Folders read or sorted after the selection move it; the view follows once the change is laid out.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &SystemTreeView::queueReveal);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &SystemTreeView::queueReveal);
+}
+
+void SystemTreeView::queueReveal() {
+    QMetaObject::invokeMethod(this, &SystemTreeView::revealSelected, Qt::QueuedConnection);
 }
 
 void SystemTreeView::selectionMoved(const QModelIndex& index) {
@@ -125,7 +160,8 @@ bool SystemTreeView::setSelectedFolder(const QString& path) {
     m_programSelects = true;
     setCurrentIndex(i);
     m_programSelects = false;
-    scrollTo(i);
+    m_keepInView = true;
+    scrollNameIntoView(i);
     return true;
 }
 
@@ -145,7 +181,10 @@ void SystemTreeView::setNamesReadOnly(bool on) {
 }
 
 void SystemTreeView::editSelected() {
-    if (currentIndex().isValid()) edit(currentIndex());
+    if (!currentIndex().isValid()) return;
+    m_keepInView = true;
+    scrollNameIntoView(currentIndex());
+    edit(currentIndex());
 }
 
 void SystemTreeView::rebuild() {
