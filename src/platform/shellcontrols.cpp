@@ -16,6 +16,7 @@
 #include <QStandardItemModel>
 
 #include "platform/errors.h"
+#include "platform/filetypes.h"
 #include "platform/fit.h"
 
 namespace {
@@ -312,14 +313,13 @@ QString SystemListView::captionOf(const QString& name) const {
 
 QList<QStandardItem*> SystemListView::rowFor(const QFileInfo& file) const {
     static const QFileIconProvider icons;
-    static const QMimeDatabase db;
     auto* name = new QStandardItem(icons.icon(file), captionOf(file.fileName()));
     name->setData(file.absoluteFilePath(), kPathRole);
     name->setData(file.fileName().mid(name->text().size()), kHiddenExtensionRole);
     auto* size = new QStandardItem(sizeText(file.size()));
     size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* type = new QStandardItem(db.mimeTypeForFile(file, QMimeDatabase::MatchExtension).comment());
-    auto* changed = new QStandardItem(file.lastModified().toString(QStringLiteral("d.M.yyyy H:mm")));
+    auto* type = new QStandardItem(fileTypeName(file));
+    auto* changed = new QStandardItem(fileTimeText(file.lastModified()));
     auto* attributes = new QStandardItem(attributesText(file));
     attributes->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QStandardItem* i : {size, type, changed, attributes}) i->setEditable(false);

@@ -24,7 +24,7 @@ QList<FileFilter> pictureFilters() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return {{QStringLiteral("All"), patterns.join(QLatin1Char(';'))}};
+    return {{QStringLiteral("Kaikki"), patterns.join(QLatin1Char(';'))}};
 }
 
 QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& text, const QString& hint,
