@@ -278,3 +278,19 @@ TEST_F(FolderInView, NewFolderAndItsNameBoxAreInView) {
     ASSERT_TRUE(box);
     EXPECT_TRUE(inView(box->geometry()));
 }
+
+// Opening another folder by its arrow reads its sub-folders; the view stays where the user put it.
+TEST_F(FolderInView, UsersOwnScrollingIsKeptWhileFoldersAreRead) {
+    ASSERT_TRUE(tree.setSelectedFolder(root + "/k00"));
+    waitForRoot();
+    const QModelIndex last = tree.fileSystemModel()->index(root + "/k59");
+    QDir(root).mkpath("k59/ala");
+    tree.scrollTo(last);  // where the user has scrolled to
+    const QRect row = tree.visualRect(last);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(row.left() - tree.indentation() / 2, row.center().y()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.fileSystemModel()->rowCount(last) == 1; }, 5000));
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(tree.isExpanded(last));
+    EXPECT_TRUE(inView(tree.visualRect(last)));
+    EXPECT_FALSE(selectedInView());
+}

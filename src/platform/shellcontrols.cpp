@@ -87,9 +87,15 @@ SystemTreeView::SystemTreeView(QWidget* parent) : QTreeView(parent), m_readTimer
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_keepInView = false; });
 }
 
+// The user's own scrolling or opening of folders is not undone by folders read meanwhile.
 void SystemTreeView::wheelEvent(QWheelEvent* e) {
     m_keepInView = false;
     QTreeView::wheelEvent(e);
+}
+
+void SystemTreeView::mousePressEvent(QMouseEvent* e) {
+    m_keepInView = false;
+    QTreeView::mousePressEvent(e);
 }
 
 // A view laid out while hidden scrolled with a size it no longer has.

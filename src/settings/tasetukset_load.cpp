@@ -60,11 +60,11 @@ int panelLimit(int screenExtent, const QWidget* other = nullptr) {
 
 // The file manager's column in the main window as large as its screen lets it be: the load runs
 // before the window has its final size, so its size now says nothing of what the user will see.
-int tallestFileColumn(const QWidget* main) {
-    const QWidget* column = MainForm->Panel7;  // as high as the file manager, shown or collapsed
-    const QMargins frame = windowbounds::frameMargins(main);
-    const int client = windowbounds::availableArea(main).height() - frame.top() - frame.bottom();
-    const int rest = main->height() - column->height();  // menus, tool bars, tabs and status bar
+int tallestFileColumn(const TMainForm* m) {
+    const QWidget* column = m->Panel7;  // as high as the file manager, shown or collapsed
+    const QMargins frame = windowbounds::frameMargins(m);
+    const int client = windowbounds::availableArea(m).height() - frame.top() - frame.bottom();
+    const int rest = m->height() - column->height();  // menus, tool bars, tabs and status bar
     return client - rest;
 }
 
