@@ -234,21 +234,40 @@ TEST_F(FileList, SelectedRowShowsItsNameOnTheHighlight) {
 class FolderInView : public ShellControls {
 protected:
     void SetUp() override {
-        ShellControls::SetUp();
+        // Under the test's own folder, not the system's temporary one: the folders other programs
+        // make and remove there would move the rows while a test looks at them.
+        ASSERT_TRUE(quiet.isValid());
+        root = QDir(quiet.path()).canonicalPath();
         for (int i = 0; i < 60; ++i) QDir(root).mkdir(QStringLiteral("k%1").arg(i, 2, 10, QLatin1Char('0')));
         tree.resize(200, 150);
         tree.show();
     }
     void TearDown() override { tree.hide(); }
-    // Every folder of root read, and what the model does then done.
-    void waitForRoot() {
+    QTemporaryDir quiet{QCoreApplication::applicationDirPath() + QStringLiteral("/folders-XXXXXX")};
+    // Every folder on the way down to path read, each with its sub-folders, and what the model
+    // does after a reading (sorting) done.
+    void waitForFolders(const QString& path, int atLeast) {
         QFileSystemModel* model = tree.fileSystemModel();
-        const QModelIndex r = model->index(root);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(r) >= 61; }, 5000));
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        QStringList chain;
+        for (QDir d(path);; ) {
+            chain.prepend(d.absolutePath());
+            if (d.isRoot() || !d.cdUp()) break;
+        }
+        for (const QString& folder : chain) {
+            const QModelIndex i = model->index(folder);
+            const int least = folder == path ? atLeast : 1;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(i) >= least; }, 5000)) << folder.toStdString();
+        }
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     }
+    void waitForRoot() { waitForFolders(root, 60); }
     // Wholly within the view's height, its name starting in view (a deep folder's row is wider).
     bool selectedInView() const { return inView(tree.visualRect(tree.currentIndex())); }
+    // Once the folders are read: the model may still send what it learnt of them, and the view
+    // follows each change when it has laid it out.
+    bool comesIntoView() const {
+        return QTest::qWaitFor([this] { return selectedInView(); }, 2000);
+    }
     bool inView(const QRect& r) const {
         const QRect view = tree.viewport()->rect();
         return r.top() >= 0 && r.bottom() <= view.bottom() && r.left() >= 0 && r.left() < view.right();
@@ -258,10 +277,10 @@ protected:
 TEST_F(FolderInView, SelectedFolderIsInViewOnceItsSiblingsAreRead) {
     ASSERT_TRUE(tree.setSelectedFolder(root + "/k45"));
     waitForRoot();
-    EXPECT_TRUE(selectedInView()) << "after the first reading";
+    EXPECT_TRUE(comesIntoView()) << "after the first reading";
     tree.rebuild();
     waitForRoot();
-    EXPECT_TRUE(selectedInView()) << "after a rebuild";
+    EXPECT_TRUE(comesIntoView()) << "after a rebuild";
 }
 
 TEST_F(FolderInView, NewFolderAndItsNameBoxAreInView) {
@@ -272,11 +291,16 @@ TEST_F(FolderInView, NewFolderAndItsNameBoxAreInView) {
     tree.expand(tree.currentIndex());
     ASSERT_EQ(tree.newFolder(QStringLiteral("uusi")), deep + "/uusi");
     tree.editSelected();
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    EXPECT_TRUE(selectedInView());
-    auto* box = tree.viewport()->findChild<QLineEdit*>();
-    ASSERT_TRUE(box);
-    EXPECT_TRUE(inView(box->geometry()));
+    QLineEdit* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (box = tree.viewport()->findChild<QLineEdit*>()); }, 5000))
+        << "the new folder's name box opens";
+    waitForFolders(deep, 1);
+    EXPECT_TRUE(comesIntoView());
+    // The box follows its row when the view next lays out its editors.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inView(box->geometry()); }, 2000))
+        << box->x() << "," << box->y() << " " << box->width() << " visible " << box->isVisible() << " row at "
+        << tree.visualRect(tree.currentIndex()).x() << "," << tree.visualRect(tree.currentIndex()).y() << " boxes "
+        << tree.viewport()->findChildren<QLineEdit*>().size();
 }
 
 // Opening another folder by its arrow reads its sub-folders; the view stays where the user put it.

@@ -135,6 +135,7 @@ void SystemTreeView::useModel(QFileSystemModel* model) {
     // Folders read or sorted after the selection move it; the view follows once the change is laid out.
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &SystemTreeView::queueReveal);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, &SystemTreeView::queueReveal);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &SystemTreeView::editWhenReady);
 }
 
 void SystemTreeView::queueReveal() {
@@ -191,7 +192,16 @@ void SystemTreeView::editSelected() {
     if (!currentIndex().isValid()) return;
     m_keepInView = true;
     scrollNameIntoView(currentIndex());
-    edit(currentIndex());
+    m_editWhenReady = QPersistentModelIndex();
+    // A folder just made takes no name until the model has read what the user may do with it.
+    if (!edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr)) m_editWhenReady = currentIndex();
+}
+
+void SystemTreeView::editWhenReady() {
+    if (!m_editWhenReady.isValid() || !(m_model->flags(m_editWhenReady) & Qt::ItemIsEditable)) return;
+    const QModelIndex i = m_editWhenReady;
+    m_editWhenReady = QPersistentModelIndex();
+    if (i == currentIndex()) edit(i);
 }
 
 void SystemTreeView::rebuild() {

@@ -85,12 +85,14 @@ private:
     void queueReveal();
     void revealSelected();
     void scrollNameIntoView(const QModelIndex& i);
+    void editWhenReady();
     QFileSystemModel* m_model = nullptr;
     QTimer* m_readTimer;
     bool m_namesReadOnly = false;
     bool m_programSelects = false;
     // The selected folder stays in view while folders arrive and sort, until the user scrolls.
     bool m_keepInView = false;
+    QPersistentModelIndex m_editWhenReady;
 };
 
 // The shell's path combo box: the selected folder with the folders above it; choosing one moves the
