@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 
 #include "appfixture.h"
@@ -203,6 +204,29 @@ TEST_F(Palettes, PalettesOpenUnderTheirButtonsWhicheverToolBarIsShown) {
         EXPECT_FALSE(Merkit->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_EQ(Merkit->pos(), under(M()->ToolButton49)) << c.large << c.small;
         EXPECT_EQ(Varit->pos(), under(M()->ToolButton66)) << c.large << c.small;
+        Merkit->hide();
+        Varit->hide();
+    }
+}
+
+// The palettes show no row cut at their bottom edge: the characters all at once, the colour
+// names as whole rows with the rest scrolled to; the same at the next opening.
+TEST_F(Palettes, PalettesShowOnlyWholeRows) {
+    for (int opening = 0; opening < 2; ++opening) {
+        M()->PopupMenu8Popup();
+        M()->PopupMenu10Popup();
+        processEvents();
+        for (QListWidget* list : {Merkit->ListView1, Varit->ListView1}) {
+            const QRect view = list->viewport()->rect();
+            for (int i = 0; i < list->count(); ++i) {
+                const QRect cell = list->visualItemRect(list->item(i));
+                EXPECT_TRUE(!cell.intersects(view) || view.contains(cell))
+                    << list->window()->objectName().toStdString() << " cuts \"" << list->item(i)->text().toStdString()
+                    << "\" at opening " << opening;
+            }
+        }
+        EXPECT_EQ(Merkit->ListView1->verticalScrollBar()->maximum(), 0) << "every character in view";
+        EXPECT_GT(Varit->ListView1->verticalScrollBar()->maximum(), 0);
         Merkit->hide();
         Varit->hide();
     }

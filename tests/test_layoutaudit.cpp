@@ -3,6 +3,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QGroupBox>
 #include <QLabel>
@@ -138,6 +140,11 @@ public:
         m_state = state;
         if (!w->isVisible()) w->show();
         AppFixture::processEvents();
+        // Where a window is placed is the window bounds' business; here, whether it can fit.
+        m_area = QRect(QPoint(0, 0), w->screen()->availableGeometry().size());
+        m_frame = w->window()->geometry().topLeft() - w->window()->frameGeometry().topLeft();
+        if (w->isWindow() && !m_area.contains(QRect(QPoint(0, 0), w->frameGeometry().size())))
+            fault(w, QStringLiteral("is larger than the work area: %1").arg(sizeText(w->frameGeometry().size())));
         walk(w);
     }
 
@@ -153,6 +160,7 @@ private:
             return;
         }
         check(w);
+        checkInWorkArea(w);
         if (isLeafControl(w)) return;
         QList<QWidget*> shown;
         for (QObject* o : w->children()) {
@@ -294,7 +302,25 @@ private:
         }
     }
 
+    // A control the user can reach lies on the screen, unless it scrolls into view.
+    void checkInWorkArea(QWidget* w) {
+        if (!isClippable(w) || scrolls(w)) return;
+        const QRect r = inWindow(w).translated(m_frame);
+        if (!m_area.contains(r))
+            fault(w, QStringLiteral("lies outside the work area, to %1, %2").arg(r.right()).arg(r.bottom()));
+    }
+
+    static bool scrolls(const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+        return false;
+    }
+
+    static QString sizeText(const QSize& s) { return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height()); }
+
     QString m_state;
+    QRect m_area;
+    QPoint m_frame;
 };
 
 }  // namespace
@@ -305,7 +331,7 @@ protected:
 };
 
 // Every window at its design size, and the states that show more: page 4 of the site wizard
-// with both pictures chosen, the file manager in Explorer mode.
+// with both pictures chosen, the file manager in Explorer mode, the preview of a saved page.
 TEST_F(LayoutAudit, EveryWindowShowsItsControlsWholeAndApart) {
     const QString picture = tempPath(QStringLiteral("kuva.png"));
     QImage(40, 30, QImage::Format_RGB32).save(picture);
@@ -323,6 +349,10 @@ TEST_F(LayoutAudit, EveryWindowShowsItsControlsWholeAndApart) {
     }
     MainForm->SpeedButton16->click();
     audit.window(MainForm->Panel1, QStringLiteral("Explorer mode"));
+    MainForm->Pagecontrol2->setActivePageIndex(1);
+    MainForm->Panel9->show();  // as for a saved page
+    audit.window(MainForm->Panel9, QStringLiteral("preview of a saved page"));
+    MainForm->Pagecontrol2->setActivePageIndex(0);
     ScriptedPrompts::Expected openPicture;
     openPicture.kind = PromptKind::OpenPicture;
     openPicture.act = [&](Prompt& p) { p.fileName = picture; };

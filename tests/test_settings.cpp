@@ -4,6 +4,8 @@
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <cerrno>
+#include <QGuiApplication>
+#include <QScreen>
 #include <functional>
 
 #include "app/windows.h"
@@ -420,4 +422,60 @@ TEST_F(Settings, CollapsedFileManagerSizesPlaceTheButtonsWhenExpanded) {
     EXPECT_EQ(MainForm->BitBtn3->y(), MainForm->Splitter2->y() + 1);
     EXPECT_EQ(MainForm->BitBtn1->x(), 180);
     EXPECT_EQ(MainForm->BitBtn3->x(), 180 - 44);
+}
+
+// Run again by CTest on 1366 x 768, 1600 x 1000 and 1920 x 1200 screens: merely starting and
+// closing changes no stored setting that the screen can show.
+class SettingsOnScreen : public Settings {
+protected:
+    void SetUp() override {
+        createWindows = false;
+        Settings::SetUp();
+        m_screen = QGuiApplication::primaryScreen()->availableGeometry();
+        if (m_screen.width() < 1366 || m_screen.height() < 768)
+            GTEST_SKIP() << "the default windows are made for screens of 1366 x 768 and larger";
+    }
+    // A start on the settings file as it stands, and a normal exit.
+    QStringList startAndExit() {
+        CreateWindows();
+        processEvents();
+        MainForm->close();
+        EXPECT_FALSE(MainForm->isVisible());
+        QStringList lines;
+        for (const QByteArray& l : fileLines(fileBytes())) lines << ansi::decode(l.chopped(1));
+        return lines;
+    }
+    QRect m_screen;
+};
+
+TEST_F(SettingsOnScreen, DefaultsComeBackFromAStartAndAnExitButTheMaximisedBounds) {
+    const QStringList defaults = settingsfile::defaults();
+    const QStringList saved = startAndExit();
+    ASSERT_EQ(saved.size(), defaults.size());
+    const QRect main = windowbounds::bounds(MainForm);
+    const QRect map = windowbounds::bounds(intkuva);
+    const QMap<int, int> maximised = {{38, main.width()}, {39, main.height()}, {40, main.top()}, {41, main.left()},
+                                      {59, map.width()},  {60, map.height()},  {61, map.top()},  {62, map.left()}};
+    for (int i = 0; i < defaults.size(); ++i) {
+        const QString expected = maximised.contains(i) ? QString::number(maximised[i]) : defaults[i];
+        EXPECT_EQ(saved[i], expected) << "line " << i;
+    }
+}
+
+// Sizes in proportion to the screen, each one that the screen can show.
+TEST_F(SettingsOnScreen, HandSetSizesAndNormalBoundsThatFitComeBackUnchanged) {
+    const int w = m_screen.width();
+    const int h = m_screen.height();
+    QStringList lines = settingsfile::defaults();
+    const QList<QPair<int, int>> sizes = {
+        {26, w / 5},     {27, h / 2 - 50}, {65, w / 6},      {30, h / 4},      {31, w / 3},  {32, 220},
+        {33, h / 2},     {38, w - 200},    {39, h - 150},    {40, 40},         {41, 60},     {43, w / 2},
+        {44, h - 200},   {45, 50},         {46, w / 4},      {59, w - 300},    {60, h - 150}, {61, 70}, {62, 90}};
+    for (const auto& [line, value] : sizes) lines[line] = QString::number(value);
+    for (int state : {42, 47, 63}) lines[state] = QStringLiteral("Min");
+    lines[25] = lines[28] = lines[29] = QStringLiteral("1");
+    writeBytes(file(), ansi::encode(textfile::joinLines(lines)));
+    const QStringList saved = startAndExit();
+    ASSERT_EQ(saved.size(), lines.size());
+    for (int i = 0; i < lines.size(); ++i) EXPECT_EQ(saved[i], lines[i]) << "line " << i;
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QHash>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QSignalSpy>
@@ -272,4 +273,94 @@ TEST_F(FileList, SelectedRowShowsItsNameOnTheHighlight) {
         }
     EXPECT_GT(onHighlight, 0);
     EXPECT_GT(ink, 10);
+}
+
+// A folder among many: the folders read after its selection push it down, a rebuilt tree reads
+// them all again, and a new folder's place comes from sorting afterwards.
+class FolderInView : public ShellControls {
+protected:
+    void SetUp() override {
+        // Under the test's own folder, not the system's temporary one: the folders other programs
+        // make and remove there would move the rows while a test looks at them.
+        ASSERT_TRUE(quiet.isValid());
+        root = QDir(quiet.path()).canonicalPath();
+        for (int i = 0; i < 60; ++i) QDir(root).mkdir(QStringLiteral("k%1").arg(i, 2, 10, QLatin1Char('0')));
+        tree.resize(200, 150);
+        tree.show();
+    }
+    void TearDown() override { tree.hide(); }
+    QTemporaryDir quiet{QCoreApplication::applicationDirPath() + QStringLiteral("/folders-XXXXXX")};
+    // Every folder on the way down to path read, each with its sub-folders, and what the model
+    // does after a reading (sorting) done.
+    void waitForFolders(const QString& path, int atLeast) {
+        QFileSystemModel* model = tree.fileSystemModel();
+        QStringList chain;
+        for (QDir d(path);; ) {
+            chain.prepend(d.absolutePath());
+            if (d.isRoot() || !d.cdUp()) break;
+        }
+        for (const QString& folder : chain) {
+            const QModelIndex i = model->index(folder);
+            const int least = folder == path ? atLeast : 1;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(i) >= least; }, 5000)) << folder.toStdString();
+        }
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    void waitForRoot() { waitForFolders(root, 60); }
+    // Wholly within the view's height, its name starting in view (a deep folder's row is wider).
+    bool selectedInView() const { return inView(tree.visualRect(tree.currentIndex())); }
+    // Once the folders are read: the model may still send what it learnt of them, and the view
+    // follows each change when it has laid it out.
+    bool comesIntoView() const {
+        return QTest::qWaitFor([this] { return selectedInView(); }, 2000);
+    }
+    bool inView(const QRect& r) const {
+        const QRect view = tree.viewport()->rect();
+        return r.top() >= 0 && r.bottom() <= view.bottom() && r.left() >= 0 && r.left() < view.right();
+    }
+};
+
+TEST_F(FolderInView, SelectedFolderIsInViewOnceItsSiblingsAreRead) {
+    ASSERT_TRUE(tree.setSelectedFolder(root + "/k45"));
+    waitForRoot();
+    EXPECT_TRUE(comesIntoView()) << "after the first reading";
+    tree.rebuild();
+    waitForRoot();
+    EXPECT_TRUE(comesIntoView()) << "after a rebuild";
+}
+
+TEST_F(FolderInView, NewFolderAndItsNameBoxAreInView) {
+    const QString deep = root + "/a/b/c/d/e";
+    QDir().mkpath(deep);
+    tree.resize(140, 150);  // as narrow as the file manager's
+    ASSERT_TRUE(tree.setSelectedFolder(deep));
+    tree.expand(tree.currentIndex());
+    ASSERT_EQ(tree.newFolder(QStringLiteral("uusi")), deep + "/uusi");
+    tree.editSelected();
+    QLineEdit* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (box = tree.viewport()->findChild<QLineEdit*>()); }, 5000))
+        << "the new folder's name box opens";
+    waitForFolders(deep, 1);
+    EXPECT_TRUE(comesIntoView());
+    // The box follows its row when the view next lays out its editors.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inView(box->geometry()); }, 2000))
+        << box->x() << "," << box->y() << " " << box->width() << " visible " << box->isVisible() << " row at "
+        << tree.visualRect(tree.currentIndex()).x() << "," << tree.visualRect(tree.currentIndex()).y() << " boxes "
+        << tree.viewport()->findChildren<QLineEdit*>().size();
+}
+
+// Opening another folder by its arrow reads its sub-folders; the view stays where the user put it.
+TEST_F(FolderInView, UsersOwnScrollingIsKeptWhileFoldersAreRead) {
+    ASSERT_TRUE(tree.setSelectedFolder(root + "/k00"));
+    waitForRoot();
+    const QModelIndex last = tree.fileSystemModel()->index(root + "/k59");
+    QDir(root).mkpath("k59/ala");
+    tree.scrollTo(last);  // where the user has scrolled to
+    const QRect row = tree.visualRect(last);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(row.left() - tree.indentation() / 2, row.center().y()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.fileSystemModel()->rowCount(last) == 1; }, 5000));
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(tree.isExpanded(last));
+    EXPECT_TRUE(inView(tree.visualRect(last)));
+    EXPECT_FALSE(selectedInView());
 }

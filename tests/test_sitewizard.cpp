@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <functional>
 
 #include "appfixture.h"
@@ -526,4 +528,29 @@ TEST_F(SiteWizard, FieldsHoldOnlyAnsiCharacters) {
         typeText(edit, QStringLiteral("a€✓ä"));
         EXPECT_EQ(edit->text(), QStringLiteral("a€?ä")) << field->objectName().toStdString();
     }
+}
+
+// The heading field and the text box on page 4 take a heading and a short paragraph: the text
+// wraps between words only, and the heading shows whole.
+TEST_F(SiteWizard, PictureAndTextPageHasRoomForAHeadingAndTwoLines) {
+    TSivuvelho_sivu4* page = Sivuvelho_sivu4;
+    page->show();
+    page->Edit1->setText(QStringLiteral("Tervetuloa kotisivulleni"));
+    page->Memo2->setPlainText(QStringLiteral("Täällä kerron harrastuksistani\nja matkoistani"));
+    processEvents();
+    EXPECT_LE(page->Edit1->fontMetrics().horizontalAdvance(page->Edit1->text()), page->Edit1->width() - 8);
+    const QTextDocument* doc = page->Memo2->document();
+    int lines = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        lines += layout->lineCount();
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int end = line.textStart() + line.textLength();
+            EXPECT_EQ(b.text().at(end - 1), QLatin1Char(' ')) << "wraps inside a word: " << b.text().toStdString();
+        }
+    }
+    EXPECT_LE(lines, page->Memo2->viewport()->height() / page->Memo2->fontMetrics().lineSpacing())
+        << "every line in view";
+    page->hide();
 }

@@ -5,6 +5,7 @@
 
 #include "app/quietlog.h"
 #include "app/windows.h"
+#include "platform/buttonkeys.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
 #include "platform/translations.h"
@@ -37,6 +38,7 @@ int& prepare(int& argc) {
 TApplication::TApplication(int& argc, char** argv) : QApplication(prepare(argc), argv) {
     if (g_glIntegrationSetHere) qunsetenv(kGlIntegration);
     installErrorBox();
+    ButtonKeys::install();
 }
 
 int ProgramMain(int argc, char** argv) {

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/entities.h"
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 #include "platform/errors.h"
+#include "platform/eventhook.h"
 #include "platform/windowkind.h"
 
 TMerkit* Merkit = nullptr;
@@ -49,6 +51,50 @@ void setUpPalette(TForm* form, QListWidget* list, const QSize& clientSize, int f
     list->viewport()->installEventFilter(form);
 }
 
+namespace {
+
+QList<int> rowTops(QListWidget* list) {
+    QList<int> tops;
+    for (int i = 0; i < list->count(); ++i) {
+        const int top = list->visualItemRect(list->item(i)).top();
+        if (!tops.contains(top)) tops << top;
+    }
+    std::sort(tops.begin(), tops.end());
+    return tops;
+}
+
+void layOutItems(TForm* form, QListWidget* list) {
+    form->layout()->activate();
+    list->doItemsLayout();
+}
+
+void fitRows(TForm* form, QListWidget* list) {
+    if (list->count() < 2) return;
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layOutItems(form, list);
+    const QList<int> tops = rowTops(list);
+    const int pitch = tops.size() > 1 ? tops[1] - tops[0] : 0;
+    const int excess = list->visualItemRect(list->item(list->count() - 1)).bottom() + 1 - list->viewport()->height();
+    if (excess <= 0) return;
+    // Less than a row more shows them all; more scrolls, over whole rows.
+    if (excess < pitch) {
+        form->setFixedHeight(form->height() + excess);
+        return;
+    }
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layOutItems(form, list);
+    const QList<int> scrolled = rowTops(list);
+    const int rows = (list->viewport()->height() - scrolled[0]) / pitch;
+    form->setFixedHeight(form->height() - list->viewport()->height() + scrolled[0] + rows * pitch);
+}
+
+}  // namespace
+
+// The items are laid out only once the list has its size, when it is first shown.
+void fitPaletteRows(TForm* form, QListWidget* list) {
+    onEvent(form, QEvent::Show, list, [form, list] { fitRows(form, list); });
+}
+
 // Hot tracking: the item under the resting mouse becomes the selected one.
 void hotTrack(QListWidget* list, QEvent* e) {
     if (e->type() != QEvent::MouseMove) return;
@@ -67,6 +113,7 @@ TMerkit::TMerkit(QWidget* parent) : TForm(QStringLiteral("Merkit"), QStringLiter
         auto* item = new QListWidgetItem(QString(QChar(codes[i])), ListView1);
         item->setData(Qt::UserRole, entities[i]);
     }
+    fitPaletteRows(this, ListView1);
 }
 
 QString TMerkit::currentCharacter() const {

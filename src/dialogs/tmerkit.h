@@ -28,3 +28,6 @@ extern TMerkit* Merkit;
 // A palette window: borderless, not modal, not on top, hot-tracking its items.
 void setUpPalette(TForm* form, QListWidget* list, const QSize& clientSize, int fontPixels);
 void hotTrack(QListWidget* list, QEvent* e);
+// At every showing, when its items are laid out: the palette shows whole rows only, every row
+// where they fit its design height, else as many whole rows as fit, the rest scrolled to.
+void fitPaletteRows(TForm* form, QListWidget* list);

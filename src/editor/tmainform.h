@@ -333,6 +333,7 @@ public:
     int ChosenBrowser() const;
     void HideSidePanels();
     void fitAddressBox();
+    void fitPreviewButtons();
 public slots:
     void UpdatePreviewPage();
     void Pagecontrol2Change();

@@ -22,6 +22,8 @@ void setHint(QWidget* w, const QString& shortHint, const QString& longHint) {
     w->setStatusTip(longHint);
 }
 
+constexpr int kPreviewButtonWidth = 97;
+
 QToolButton* barButton(QWidget* row, const QString& name, const QString& caption, int index) {
     auto* b = new QToolButton(row);
     b->setObjectName(name);
@@ -29,7 +31,7 @@ QToolButton* barButton(QWidget* row, const QString& name, const QString& caption
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setImageIndex(b, index);
-    b->setGeometry(index * 97, 0, 97, 22);
+    b->setGeometry(index * kPreviewButtonWidth, 0, kPreviewButtonWidth, 22);
     return b;
 }
 
@@ -154,6 +156,7 @@ void TMainForm::connectPreviewHandlers() {
     connectGuarded(N31, &QAction::triggered, this, &TMainForm::N31Click);
     connectGuarded(Onlineohje2, &QAction::triggered, this, &TMainForm::Onlineohje2Click);
     onEvent(Panel22, QEvent::Resize, this, [this] { fitAddressBox(); });
+    onEvent(Panel12, QEvent::Resize, this, [this] { fitPreviewButtons(); });
     onEvent(SpeedButton17, QEvent::MouseMove, this, [this] {
         const QString hint = QStringLiteral("Päivitä sivu: ") + Edit1->text();
         setHint(SpeedButton17, hint, hint);
@@ -161,6 +164,27 @@ void TMainForm::connectPreviewHandlers() {
 }
 
 void TMainForm::fitAddressBox() { Edit1->resize(Panel22->width(), Edit1->height()); }
+
+// The buttons keep their design width while the row has room for it; in a narrower row each is
+// as wide as its picture and text need, and where even that does not fit, shows its picture only.
+void TMainForm::fitPreviewButtons() {
+    const QList<QToolButton*> row = {SpeedButton1, SpeedButton2, SpeedButton17, SpeedButton3, SpeedButton4};
+    const int room = Panel12->width();
+    int needed = 0;
+    for (QToolButton* b : row) {
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        needed += b->sizeHint().width();
+    }
+    const bool design = room >= kPreviewButtonWidth * int(row.size());
+    const bool text = design || needed <= room;
+    int x = 0;
+    for (QToolButton* b : row) {
+        if (!text) b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        const int width = design ? kPreviewButtonWidth : b->sizeHint().width();
+        b->setGeometry(x, 0, width, b->height());
+        x += width;
+    }
+}
 
 QString TMainForm::currentPathLine() const { return Projekti->ListBox4->line(currentTab()); }
 

@@ -1,5 +1,6 @@
 #include "platform/finddialogs.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -7,6 +8,10 @@
 #include "platform/promptowner.h"
 
 namespace {
+
+// Qt's own Finnish word for the button its dialogs share; the rest of the texts are the
+// platform's Finnish dialogs' own, which Qt has no equal of.
+QString cancelText() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); }
 
 QPushButton* button(QWidget* parent, QVBoxLayout* column, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -17,8 +22,8 @@ QPushButton* button(QWidget* parent, QVBoxLayout* column, const QString& caption
 
 // The options the dialogs show; the program reads none of them.
 void addOptions(QDialog* d, QVBoxLayout* column, QCheckBox*& wholeWord, QCheckBox*& matchCase) {
-    wholeWord = new QCheckBox(QStringLiteral("Match &whole word only"), d);
-    matchCase = new QCheckBox(QStringLiteral("Match &case"), d);
+    wholeWord = new QCheckBox(QStringLiteral("&Vain kokonaiset sanat"), d);
+    matchCase = new QCheckBox(QStringLiteral("&Sama kirjainkoko"), d);
     column->addWidget(wholeWord);
     column->addWidget(matchCase);
 }
@@ -33,20 +38,20 @@ void showModeless(QDialog* d) {
 }  // namespace
 
 TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(QStringLiteral("Etsi"));
     setModal(false);
     auto* row = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* form = new QFormLayout;
     FindEdit = new TEdit(this);
-    form->addRow(QStringLiteral("Fi&nd what:"), FindEdit);
+    form->addRow(QStringLiteral("E&tsittävä:"), FindEdit);
     left->addLayout(form);
     addOptions(this, left, WholeWord, MatchCase);
     row->addLayout(left);
     auto* buttons = new QVBoxLayout;
-    FindNextButton = button(this, buttons, QStringLiteral("&Find Next"));
+    FindNextButton = button(this, buttons, QStringLiteral("&Etsi seuraava"));
     FindNextButton->setDefault(true);
-    QPushButton* cancel = button(this, buttons, QStringLiteral("Cancel"));
+    QPushButton* cancel = button(this, buttons, cancelText());
     buttons->addStretch();
     row->addLayout(buttons);
     connect(FindNextButton, &QPushButton::clicked, this, &TFindDialog::Find);
@@ -56,23 +61,23 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
 void TFindDialog::execute() { showModeless(this); }
 
 TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Replace"));
+    setWindowTitle(QStringLiteral("Korvaa"));
     setModal(false);
     auto* row = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* form = new QFormLayout;
     FindEdit = new TEdit(this);
     ReplaceEdit = new TEdit(this);
-    form->addRow(QStringLiteral("Fi&nd what:"), FindEdit);
-    form->addRow(QStringLiteral("Re&place with:"), ReplaceEdit);
+    form->addRow(QStringLiteral("E&tsittävä:"), FindEdit);
+    form->addRow(QStringLiteral("&Korvaava:"), ReplaceEdit);
     left->addLayout(form);
     addOptions(this, left, WholeWord, MatchCase);
     row->addLayout(left);
     auto* buttons = new QVBoxLayout;
-    FindNextButton = button(this, buttons, QStringLiteral("&Find Next"));
-    ReplaceButton = button(this, buttons, QStringLiteral("&Replace"));
-    ReplaceAllButton = button(this, buttons, QStringLiteral("Replace &All"));
-    QPushButton* cancel = button(this, buttons, QStringLiteral("Cancel"));
+    FindNextButton = button(this, buttons, QStringLiteral("&Etsi seuraava"));
+    ReplaceButton = button(this, buttons, QStringLiteral("K&orvaa"));
+    ReplaceAllButton = button(this, buttons, QStringLiteral("Korvaa k&aikki"));
+    QPushButton* cancel = button(this, buttons, cancelText());
     buttons->addStretch();
     row->addLayout(buttons);
     connect(FindNextButton, &QPushButton::clicked, this, &TReplaceDialog::FindNext);

@@ -3,8 +3,13 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QTreeView>
+
+#include "platform/eventhook.h"
+#include "platform/windowbounds.h"
 
 namespace {
 
@@ -50,4 +55,37 @@ void scrollSideways(QTreeView* tree) {
     tree->header()->setStretchLastSection(false);
     tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+QScrollArea* scrollingBody(QWidget* body) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(body);
+    return area;
+}
+
+namespace {
+
+void fitInWorkArea(QWidget* window, QScrollArea* body) {
+    const QSize whole = body->widget()->sizeHint();
+    body->setMinimumSize(whole);
+    if (QLayout* l = window->layout()) l->activate();
+    const QMargins frame = windowbounds::frameMargins(window);
+    const int room = windowbounds::availableArea(window).height() - frame.top() - frame.bottom();
+    const int excess = window->minimumSizeHint().height() - room;
+    // Room beside the body for its scroll bar, so that nothing under it is covered.
+    if (excess > 0)
+        body->setMinimumSize(whole.width() + body->verticalScrollBar()->sizeHint().width(),
+                             qMax(0, whole.height() - excess));
+    if (QLayout* l = window->layout()) l->activate();
+    window->setFixedSize(window->minimumSizeHint());
+}
+
+}  // namespace
+
+void setFixedSizeInWorkArea(QWidget* window, QScrollArea* body) {
+    fitInWorkArea(window, body);
+    onEvent(window, QEvent::Show, body, [window, body] { fitInWorkArea(window, body); });
 }

@@ -2,6 +2,7 @@
 #include <QSize>
 
 class QPlainTextEdit;
+class QScrollArea;
 class QTreeView;
 class QWidget;
 
@@ -14,3 +15,11 @@ void resizeToDesign(QWidget* window, const QSize& design);
 void fitWholeText(QPlainTextEdit* box, int minHeight);
 // A tree whose entries are wider than it scrolls sideways instead of cutting them.
 void scrollSideways(QTreeView* tree);
+
+// The body of a window that may be taller than a small screen's work area: it scrolls there,
+// while the window's buttons, outside it, stay in view.
+QScrollArea* scrollingBody(QWidget* body);
+// Sizes a window whose layout holds the scrolling body: as its whole content needs, but no
+// taller than the work area of its screen leaves inside the window frame; again at every
+// showing, when the screen and the frame are known.
+void setFixedSizeInWorkArea(QWidget* window, QScrollArea* body);

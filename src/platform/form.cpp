@@ -24,3 +24,22 @@ void TForm::keyPressEvent(QKeyEvent* e) {
     }
     QDialog::keyPressEvent(e);
 }
+
+QWidget* firstControl(QWidget* window) {
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        const bool takesTab = (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        if (w->window() == window && takesTab && w->isVisibleTo(window) && w->isEnabled() && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
+// Qt's dialog hands the focus it had when it was hidden a focus-in "by Tab" as it shows, which
+// selects an edit box's whole text: the focus is cleared first, and given without Tab after.
+void TForm::setVisible(bool visible) {
+    const bool opening = visible && !isVisible();
+    if (opening && focusWidget()) focusWidget()->clearFocus();
+    QDialog::setVisible(visible);
+    if (!opening || focusWidget()) return;  // the window's own showing chose a control
+    if (QWidget* first = firstControl(this)) first->setFocus(Qt::ActiveWindowFocusReason);
+}

@@ -2,6 +2,7 @@
 
 #include "platform/convert.h"
 #include "platform/errors.h"
+#include "platform/filecolumns.h"
 #include "platform/fontdialog.h"
 #include "platform/promptowner.h"
 
@@ -19,10 +20,16 @@
 
 namespace {
 
+// Qt reads the patterns from the label's last parentheses, separated by blanks; a label that
+// names its patterns itself, as the platform's do ("(*.jpg;*.bmp)"), gets them once, as Qt reads them.
 QString qtFilter(const FileFilter& f) {
     const QString patterns = QString(f.pattern).replace(QLatin1Char(';'), QLatin1Char(' '));
-    if (f.label.endsWith(QLatin1String("(") + patterns + QLatin1String(")"))) return f.label;
-    return f.label + QLatin1String(" (") + patterns + QLatin1String(")");
+    QString label = f.label;
+    const QString own = QLatin1String(" (") + f.pattern + QLatin1String(")");
+    const QString spaced = QLatin1String(" (") + patterns + QLatin1String(")");
+    if (label.endsWith(own)) label.chop(own.size());
+    else if (label.endsWith(spaced)) label.chop(spaced.size());
+    return label + spaced;
 }
 
 QMessageBox::Icon qtIcon(MsgIcon icon) {
@@ -56,6 +63,7 @@ Answer askMessage(const Prompt& p) {
 
 Answer askFile(Prompt& p) {
     OwnedDialog<QFileDialog> dlg(nullptr, p.title);
+    dlg.setProxyModel(new FileColumns(&dlg));
     QStringList filters;
     for (const FileFilter& f : p.filters) filters << qtFilter(f);
     dlg.setNameFilters(filters);

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@
 
 #include "platform/errors.h"
 #include "platform/filenames.h"
+#include "platform/filetypes.h"
 #include "platform/fit.h"
 
 namespace {
@@ -100,6 +102,39 @@ SystemTreeView::SystemTreeView(QWidget* parent) : QTreeView(parent), m_readTimer
     buildShellMenu(this, [this] { editSelected(); });
     connect(this, &QTreeView::clicked, this, [this](const QModelIndex& i) { emit folderClicked(m_model->filePath(i)); });
     connect(this, &QWidget::customContextMenuRequested, this, &SystemTreeView::rightClicked);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_keepInView = false; });
+}
+
+// The user's own scrolling or opening of folders is not undone by folders read meanwhile.
+void SystemTreeView::wheelEvent(QWheelEvent* e) {
+    m_keepInView = false;
+    QTreeView::wheelEvent(e);
+}
+
+void SystemTreeView::mousePressEvent(QMouseEvent* e) {
+    m_keepInView = false;
+    QTreeView::mousePressEvent(e);
+}
+
+// A view laid out while hidden scrolled with a size it no longer has.
+void SystemTreeView::showEvent(QShowEvent* e) {
+    QTreeView::showEvent(e);
+    m_keepInView = true;
+    queueReveal();
+}
+
+void SystemTreeView::revealSelected() {
+    if (m_keepInView && currentIndex().isValid()) scrollNameIntoView(currentIndex());
+}
+
+// Qt scrolls a tree sideways to the column, not to the name: a deep folder's name would stay
+// beyond the right edge of a narrow tree.
+void SystemTreeView::scrollNameIntoView(const QModelIndex& i) {
+    scrollTo(i);
+    const int left = visualRect(i).left();
+    if (left >= 0 && left <= viewport()->width() / 2) return;
+    QScrollBar* bar = horizontalScrollBar();
+    bar->setValue(bar->value() + left - indentation());
 }
 
 // The shell's menu is about the folder under the mouse, which the right click selects.
@@ -115,6 +150,14 @@ void SystemTreeView::useModel(QFileSystemModel* model) {
     delete oldSelection;
     for (int c = 1; c < m_model->columnCount(); ++c) hideColumn(c);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &SystemTreeView::selectionMoved);
+    // Folders read or sorted after the selection move it; the view follows once the change is laid out.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &SystemTreeView::queueReveal);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &SystemTreeView::queueReveal);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &SystemTreeView::editWhenReady);
+}
+
+void SystemTreeView::queueReveal() {
+    QMetaObject::invokeMethod(this, &SystemTreeView::revealSelected, Qt::QueuedConnection);
 }
 
 void SystemTreeView::selectionMoved(const QModelIndex& index) {
@@ -143,7 +186,8 @@ bool SystemTreeView::setSelectedFolder(const QString& path) {
     m_programSelects = true;
     setCurrentIndex(i);
     m_programSelects = false;
-    scrollTo(i);
+    m_keepInView = true;
+    scrollNameIntoView(i);
     return true;
 }
 
@@ -163,7 +207,19 @@ void SystemTreeView::setNamesReadOnly(bool on) {
 }
 
 void SystemTreeView::editSelected() {
-    if (currentIndex().isValid()) edit(currentIndex());
+    if (!currentIndex().isValid()) return;
+    m_keepInView = true;
+    scrollNameIntoView(currentIndex());
+    m_editWhenReady = QPersistentModelIndex();
+    // A folder just made takes no name until the model has read what the user may do with it.
+    if (!edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr)) m_editWhenReady = currentIndex();
+}
+
+void SystemTreeView::editWhenReady() {
+    if (!m_editWhenReady.isValid() || !(m_model->flags(m_editWhenReady) & Qt::ItemIsEditable)) return;
+    const QModelIndex i = m_editWhenReady;
+    m_editWhenReady = QPersistentModelIndex();
+    if (i == currentIndex()) edit(i);
 }
 
 void SystemTreeView::rebuild() {
@@ -334,15 +390,14 @@ QString SystemListView::captionOf(const QString& name) const {
 
 QList<QStandardItem*> SystemListView::rowFor(const Entry& entry) const {
     static const QFileIconProvider icons;
-    static const QMimeDatabase db;
     const QIcon icon = entry.info.filePath().isEmpty() ? icons.icon(QAbstractFileIconProvider::File) : icons.icon(entry.info);
     auto* name = new QStandardItem(icon, captionOf(entry.name));
     name->setData(entry.path, kPathRole);
     name->setData(entry.name.mid(name->text().size()), kHiddenExtensionRole);
     auto* size = new QStandardItem(sizeText(entry.size));
     size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* type = new QStandardItem(db.mimeTypeForFile(entry.name, QMimeDatabase::MatchExtension).comment());
-    auto* changed = new QStandardItem(entry.modified.toString(QStringLiteral("d.M.yyyy H:mm")));
+    auto* type = new QStandardItem(fileTypeName(entry.info.filePath().isEmpty() ? QFileInfo(entry.name) : entry.info));
+    auto* changed = new QStandardItem(fileTimeText(entry.modified));
     auto* attributes = new QStandardItem(attributesText(entry.writable, entry.hidden));
     attributes->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QStandardItem* i : {size, type, changed, attributes}) i->setEditable(false);

@@ -75,14 +75,26 @@ signals:
     // The folder to read: at once when the program selects it, after the read delay when the user does.
     void folderRead(const QString& path);
 
+protected:
+    void wheelEvent(QWheelEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
 private:
     void rightClicked(const QPoint& pos);
     void useModel(QFileSystemModel* model);
     void selectionMoved(const QModelIndex& index);
+    void queueReveal();
+    void revealSelected();
+    void scrollNameIntoView(const QModelIndex& i);
+    void editWhenReady();
     QFileSystemModel* m_model = nullptr;
     QTimer* m_readTimer;
     bool m_namesReadOnly = false;
     bool m_programSelects = false;
+    // The selected folder stays in view while folders arrive and sort, until the user scrolls.
+    bool m_keepInView = false;
+    QPersistentModelIndex m_editWhenReady;
 };
 
 // The shell's path combo box: the selected folder with the folders above it; choosing one moves the

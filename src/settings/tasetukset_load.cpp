@@ -59,6 +59,16 @@ int panelLimit(int screenExtent, const QWidget* other = nullptr) {
     return qMax(0, screenExtent - kRoomBeside - taken);
 }
 
+// The file manager's column in the main window as large as its screen lets it be: the load runs
+// before the window has its final size, so its size now says nothing of what the user will see.
+int tallestFileColumn(const TMainForm* m) {
+    const QWidget* column = m->Panel7;  // as high as the file manager, shown or collapsed
+    const QMargins frame = windowbounds::frameMargins(m);
+    const int client = windowbounds::availableArea(m).height() - frame.top() - frame.bottom();
+    const int rest = m->height() - column->height();  // menus, tool bars, tabs and status bar
+    return client - rest;
+}
+
 // A font whose line is taller than a tenth of the screen leaves no page to edit.
 int fontSizeLimit(const QWidget* w) {
     return qMax(1, windowbounds::availableArea(w).height() * 72 / (10 * w->logicalDpiY()));
@@ -186,8 +196,7 @@ void TAsetukset::applyFileManager(const SettingsLines& s) {
     const QRect screen = windowbounds::availableArea(m);
     m->Panel1->resize(qMin(strToInt(s.line(26)), panelLimit(screen.width(), m->PageControl1)), m->Panel1->height());
     // The folder tree shares the file manager's column with the file list.
-    const int column = qMin(screen.height(), m->Panel1->height());
-    m->Panel3->resize(m->Panel3->width(), qMin(strToInt(s.line(27)), panelLimit(column)));
+    m->Panel3->resize(m->Panel3->width(), qMin(strToInt(s.line(27)), panelLimit(tallestFileColumn(m))));
     m->Splitter2Moved();
     m->Splitter1Moved();
 }

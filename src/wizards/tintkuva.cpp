@@ -47,10 +47,10 @@ Tintkuva::Tintkuva(QWidget* parent) : TForm(QStringLiteral("intkuva"), QStringLi
     resize(896, 649);
     setMinimumSize(700, 600);
     OpenPictureDialog1.kind = PromptKind::OpenPicture;
-    OpenPictureDialog1.filters = {{"All (*.jpg;*.jpeg;*.bmp)", "*.jpg;*.jpeg;*.bmp"},
-                                  {"JPEG Image File (*.jpg)", "*.jpg"},
-                                  {"JPEG Image File (*.jpeg)", "*.jpeg"},
-                                  {"Bitmaps (*.bmp)", "*.bmp"}};
+    OpenPictureDialog1.filters = {{"Kaikki (*.jpg;*.jpeg;*.bmp)", "*.jpg;*.jpeg;*.bmp"},
+                                  {"JPEG-kuvatiedosto (*.jpg)", "*.jpg"},
+                                  {"JPEG-kuvatiedosto (*.jpeg)", "*.jpeg"},
+                                  {"Bittikartat (*.bmp)", "*.bmp"}};
     ColorDialog1.Color = 0x00FFFF;  // yellow
     Memo1 = new TStringMemo(this);
     Memo2 = new TStringMemo(this);

@@ -18,11 +18,13 @@ TSivuvelho_sivu4* Sivuvelho_sivu4 = nullptr;
 
 namespace {
 
+constexpr int kTextWidth = 150;
+
 QList<FileFilter> pictureFilters() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return {{QStringLiteral("All"), patterns.join(QLatin1Char(';'))}};
+    return {{QStringLiteral("Kaikki"), patterns.join(QLatin1Char(';'))}};
 }
 
 QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& text, const QString& hint,
@@ -47,6 +49,15 @@ QLabel* preview(QWidget* parent, const QString& name) {
     l->setSizePolicy(keep);
     l->hide();
     return l;
+}
+
+void addPictureColumn(QGridLayout* grid, int column, QLabel* caption, QLabel* image, const QList<QToolButton*>& buttons) {
+    auto* row = new QHBoxLayout;
+    for (QToolButton* b : buttons) row->addWidget(b);
+    row->addStretch();
+    grid->addWidget(caption, 0, column);
+    grid->addWidget(image, 1, column);
+    grid->addLayout(row, 2, column);
 }
 
 // Shows the chosen picture; one the platform cannot load is reported, its name stays chosen.
@@ -100,14 +111,10 @@ QWidget* TSivuvelho_sivu4::buildPictures(QWidget* parent) {
                                  QStringLiteral("Poista taustakuva"), QStringLiteral("edit-delete"));
     Image1 = preview(box, QStringLiteral("Image1"));
     Image2 = preview(box, QStringLiteral("Image2"));
-    grid->addWidget(new QLabel(QStringLiteral("Alkukuva:"), box), 0, 0, 1, 2);
-    grid->addWidget(SpeedButton1, 1, 0);
-    grid->addWidget(SpeedButton3, 2, 0);
-    grid->addWidget(Image1, 1, 1, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Taustakuva:"), box), 0, 2, 1, 2);
-    grid->addWidget(SpeedButton2, 1, 2);
-    grid->addWidget(SpeedButton4, 2, 2);
-    grid->addWidget(Image2, 1, 3, 2, 1);
+    // Each picture in its own column, its buttons under it: the texts beside get the room.
+    addPictureColumn(grid, 0, new QLabel(QStringLiteral("Alkukuva:"), box), Image1, {SpeedButton1, SpeedButton3});
+    addPictureColumn(grid, 1, new QLabel(QStringLiteral("Taustakuva:"), box), Image2, {SpeedButton2, SpeedButton4});
+    grid->setRowStretch(3, 1);
     return box;
 }
 
@@ -132,8 +139,11 @@ QWidget* TSivuvelho_sivu4::buildTexts(QWidget* parent) {
     grid->addWidget(Edit1, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Otsikon koko:"), box), 1, 0);
     grid->addWidget(ComboBox1, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Teksti:"), box), 2, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Teksti:"), box), 2, 0, Qt::AlignTop);
     grid->addWidget(Memo2, 2, 1);
+    // Room for a heading and a few lines of text; the page grows where the fonts need more.
+    Edit1->setMinimumWidth(kTextWidth);
+    Memo2->setMinimumSize(kTextWidth, 80);
     return box;
 }
 

@@ -3,12 +3,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "editor/tmainform.h"
 #include "platform/colormemo.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
+#include "platform/fit.h"
 #include "platform/icons.h"
 #include "platform/windowkind.h"
 
@@ -53,14 +55,19 @@ TTaulukkovelho::TTaulukkovelho(QWidget* parent)
     ColorDialog5.Color = clGrayText;
     auto* v = new QVBoxLayout(this);
     QWidget* strip = buildBottomStrip();  // first in the tab order
-    v->addWidget(buildSizeGroup());
-    v->addWidget(buildLookGroup());
-    v->addWidget(buildContentGroup());
+    auto* groups = new QWidget(this);
+    auto* column = new QVBoxLayout(groups);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(buildSizeGroup());
+    column->addWidget(buildLookGroup());
+    column->addWidget(buildContentGroup());
+    QScrollArea* body = scrollingBody(groups);
+    v->addWidget(body);
     v->addWidget(strip);
-    v->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(Seuraava, Button1);
     connectHandlers();
     colourPreview();
+    setFixedSizeInWorkArea(this, body);
 }
 
 QWidget* TTaulukkovelho::buildSizeGroup() {
