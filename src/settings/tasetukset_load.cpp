@@ -61,7 +61,7 @@ int panelLimit(int screenExtent, const QWidget* other = nullptr) {
 
 // The file manager's column in the main window as large as its screen lets it be: the load runs
 // before the window has its final size, so its size now says nothing of what the user will see.
-int tallestFileColumn(const TMainForm* m) {
+int tallestFileColumn(TMainForm* m) {
     const QWidget* column = m->Panel7;  // as high as the file manager, shown or collapsed
     const QMargins frame = windowbounds::frameMargins(m);
     const int client = windowbounds::availableArea(m).height() - frame.top() - frame.bottom();
