@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "editor/colourcoding.h"
-#include "platform/colormemo.h"
+#include "platform/editor/colormemo.h"
 
 namespace {
 

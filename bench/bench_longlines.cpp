@@ -20,8 +20,8 @@
 #include "app/programmain.h"
 #include "app/windows.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
 #include "settings/settingslines.h"
 
 namespace {

@@ -22,12 +22,12 @@
 #include "app/programmain.h"
 #include "app/windows.h"
 #include "editor/tmainform.h"
-#include "platform/ansi.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
-#include "platform/finddialogs.h"
-#include "platform/pagecontrol.h"
-#include "platform/webbrowser.h"
+#include "platform/text/ansi.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
+#include "platform/dialogs/finddialogs.h"
+#include "platform/widgets/pagecontrol.h"
+#include "platform/widgets/webbrowser.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "app/programmain.h"
 #include "app/windows.h"
 #include "editor/tmainform.h"
-#include "platform/errors.h"
+#include "platform/text/errors.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "editor/colourcoding.h"
-#include "platform/colormemo.h"
+#include "platform/editor/colormemo.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "dialogs/trgblaskuri.h"
 #include "dialogs/tvarit.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
+#include "platform/editor/colormemo.h"
 
 namespace {
 

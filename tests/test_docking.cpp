@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/docking.h"
-#include "platform/splitter.h"
+#include "platform/widgets/docking.h"
+#include "platform/widgets/splitter.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
-#include "platform/ansi.h"
-#include "platform/memo.h"
-#include "platform/textfile.h"
+#include "platform/text/ansi.h"
+#include "platform/editor/memo.h"
+#include "platform/text/textfile.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "dialogs/tprojekti.h"
 #include "editor/tmainform.h"
 #include "fakebrowser.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
 #include "settings/tasetukset.h"
 
 namespace {

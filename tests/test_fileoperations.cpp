@@ -12,9 +12,9 @@
 #include "appfixture.h"
 #include "fifowatchdog.h"
 #include "foldermodeshold.h"
-#include "platform/errors.h"
-#include "platform/filenames.h"
-#include "platform/fileoperations.h"
+#include "platform/text/errors.h"
+#include "platform/text/filenames.h"
+#include "platform/desktop/fileoperations.h"
 #include "scriptedprompts.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "dialogs/trgblaskuri.h"
 #include "dialogs/tposti.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
+#include "platform/editor/colormemo.h"
 #include "settings/tasetukset.h"
 #include "wizards/tsivuvelho.h"
 #include "wizards/wizardframe.h"

@@ -5,8 +5,8 @@
 
 #include "appfixture.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
 #include "wizards/tintkuva.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "appfixture.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
+#include "platform/editor/colormemo.h"
 #include "settings/tasetukset.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "appfixture.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
+#include "platform/editor/colormemo.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "dialogs/tmerkit.h"
 #include "dialogs/tvarit.h"
 #include "editor/tmainform.h"
-#include "platform/textfile.h"
+#include "platform/text/textfile.h"
 #include "settings/tasetukset.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QThreadPool>
 
-#include "platform/memo.h"
+#include "platform/editor/memo.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/colormemo.h"
-#include "platform/runbreaker.h"
+#include "platform/editor/colormemo.h"
+#include "platform/editor/runbreaker.h"
 
 namespace {
 

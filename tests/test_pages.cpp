@@ -7,8 +7,8 @@
 #include "appfixture.h"
 #include "dialogs/tprojekti.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
 #include "wizards/tsivuvelho_sivu1.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "appfixture.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/finddialogs.h"
-#include "platform/textfile.h"
+#include "platform/editor/colormemo.h"
+#include "platform/dialogs/finddialogs.h"
+#include "platform/text/textfile.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "appfixture.h"
 #include "editor/imagelists.h"
 #include "editor/tmainform.h"
-#include "platform/icons.h"
-#include "platform/imageindex.h"
-#include "platform/tabset.h"
+#include "platform/widgets/icons.h"
+#include "platform/widgets/imageindex.h"
+#include "platform/widgets/tabset.h"
 #include "settings/tasetukset.h"
 
 namespace {

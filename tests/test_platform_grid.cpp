@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "platform/stringgrid.h"
+#include "platform/widgets/stringgrid.h"
 
 namespace {
 

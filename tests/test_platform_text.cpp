@@ -7,11 +7,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "platform/ansi.h"
-#include "platform/errors.h"
-#include "platform/memo.h"
-#include "platform/tabset.h"
-#include "platform/textfile.h"
+#include "platform/text/ansi.h"
+#include "platform/text/errors.h"
+#include "platform/editor/memo.h"
+#include "platform/widgets/tabset.h"
+#include "platform/text/textfile.h"
 #include "scriptedprompts.h"
 
 TEST(Ansi, AllBytesRoundTrip) {

@@ -15,11 +15,11 @@
 #include "editor/tmainform.h"
 #include "wizards/tintkuva.h"
 #include "wizards/tsivuvelho_sivu4.h"
-#include "platform/filecolumns.h"
-#include "platform/filetypes.h"
-#include "platform/finddialogs.h"
-#include "platform/prompts.h"
-#include "platform/translations.h"
+#include "platform/desktop/filecolumns.h"
+#include "platform/desktop/filetypes.h"
+#include "platform/dialogs/finddialogs.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/widgets/translations.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "dialogs/tprojekti.h"
 #include "editor/tmainform.h"
 #include "fakebrowser.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
-#include "platform/imageindex.h"
-#include "platform/textfile.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/imageindex.h"
+#include "platform/text/textfile.h"
 #include "settings/tasetukset.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "dialogs/tprojekti.h"
 #include "dialogs/trgblaskuri.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/wrappingtabbar.h"
+#include "platform/editor/colormemo.h"
+#include "platform/widgets/wrappingtabbar.h"
 #include "settings/tasetukset.h"
 
 namespace {

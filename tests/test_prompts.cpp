@@ -11,9 +11,9 @@
 #include "dialogs/tprojekti.h"
 #include "dialogs/tsplash.h"
 #include "editor/tmainform.h"
-#include "platform/commondialogs.h"
-#include "platform/promptowner.h"
-#include "platform/prompts.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/dialogs/promptowner.h"
+#include "platform/dialogs/prompts.h"
 
 namespace {
 

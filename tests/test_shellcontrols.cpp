@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/errors.h"
-#include "platform/shellcontrols.h"
+#include "platform/text/errors.h"
+#include "platform/desktop/shellcontrols.h"
 #include "scriptedprompts.h"
 
 class ShellControls : public ::testing::Test {

@@ -16,11 +16,11 @@
 #include <QTreeView>
 #include <QUrl>
 
-#include "platform/desktopapps.h"
-#include "platform/errors.h"
-#include "platform/fileoperations.h"
-#include "platform/filepropertiesdialog.h"
-#include "platform/shellcontrols.h"
+#include "platform/desktop/desktopapps.h"
+#include "platform/text/errors.h"
+#include "platform/desktop/fileoperations.h"
+#include "platform/desktop/filepropertiesdialog.h"
+#include "platform/desktop/shellcontrols.h"
 #include "fifowatchdog.h"
 #include "scriptedprompts.h"
 #include "testsession.h"

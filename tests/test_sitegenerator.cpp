@@ -3,7 +3,7 @@
 #include <QTimeZone>
 
 #include "appfixture.h"
-#include "platform/errors.h"
+#include "platform/text/errors.h"
 #include "wizards/htmlcolor.h"
 #include "wizards/sitegenerator.h"
 

@@ -1,6 +1,6 @@
 #include "appfixture.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
+#include "platform/editor/colormemo.h"
 #include "wizards/ttaulukkovelho.h"
 
 namespace {

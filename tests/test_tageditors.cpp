@@ -4,8 +4,8 @@
 
 #include "appfixture.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
 #include "settings/settingslines.h"
 #include "settings/tasetukset.h"
 #include "settings/ttagiedit.h"

@@ -7,8 +7,8 @@
 #include "editor/taglibrary.h"
 #include "editor/templates.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
 #include "settings/tasetukset.h"
 #include "settings/ttagiedit.h"
 

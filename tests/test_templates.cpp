@@ -1,8 +1,8 @@
 #include "appfixture.h"
 #include "editor/templates.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/textfile.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/textfile.h"
 
 namespace {
 

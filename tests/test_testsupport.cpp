@@ -5,7 +5,7 @@
 #include <QMimeDatabase>
 #include <QStandardPaths>
 
-#include "platform/desktopapps.h"
+#include "platform/desktop/desktopapps.h"
 #include "testsession.h"
 
 TEST(QtPrinters, ShowValuesReadably) {

@@ -5,9 +5,9 @@
 #include "dialogs/tprojekti.h"
 #include "dialogs/tsplash.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/controlcolor.h"
-#include "platform/convert.h"
+#include "platform/editor/colormemo.h"
+#include "platform/widgets/controlcolor.h"
+#include "platform/text/convert.h"
 #include "settings/tasetukset.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QWebEngineView>
 
 #include "app/quietlog.h"
-#include "platform/errors.h"
-#include "platform/textfile.h"
-#include "platform/webbrowser.h"
+#include "platform/text/errors.h"
+#include "platform/text/textfile.h"
+#include "platform/widgets/webbrowser.h"
 
 namespace {
 

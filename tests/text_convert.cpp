@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/convert.h"
-#include "platform/errors.h"
+#include "platform/text/convert.h"
+#include "platform/text/errors.h"
 
 using namespace convert;
 

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "platform/convert.h"
-#include "platform/errors.h"
+#include "platform/text/convert.h"
+#include "platform/text/errors.h"
 
 namespace {
 

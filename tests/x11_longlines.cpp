@@ -6,7 +6,7 @@
 #include "appfixture.h"
 #include "dialogs/tsplash.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
+#include "platform/editor/colormemo.h"
 #include "realdisplay.h"
 
 using namespace realdisplay;

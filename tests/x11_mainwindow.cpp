@@ -8,8 +8,8 @@
 
 #include "appfixture.h"
 #include "editor/tmainform.h"
-#include "platform/textfile.h"
-#include "platform/webbrowser.h"
+#include "platform/text/textfile.h"
+#include "platform/widgets/webbrowser.h"
 #include "realdisplay.h"
 
 using namespace realdisplay;

@@ -5,10 +5,10 @@
 
 #include "app/quietlog.h"
 #include "app/windows.h"
-#include "platform/buttonkeys.h"
-#include "platform/errors.h"
-#include "platform/prompts.h"
-#include "platform/translations.h"
+#include "platform/widgets/buttonkeys.h"
+#include "platform/text/errors.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/widgets/translations.h"
 
 namespace {
 constexpr char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";

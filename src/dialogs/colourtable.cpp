@@ -1,6 +1,6 @@
 #include "dialogs/colourtable.h"
 
-#include "platform/datafile.h"
+#include "platform/text/datafile.h"
 
 const QStringList& colourTableLines() {
     static const QStringList lines =

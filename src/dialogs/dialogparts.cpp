@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/enhpanel.h"
-#include "platform/windowbounds.h"
+#include "platform/widgets/enhpanel.h"
+#include "platform/desktop/windowbounds.h"
 
 namespace dialogparts {
 

@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "platform/controls.h"
+#include "platform/widgets/controls.h"
 
 namespace productlook {
 

@@ -4,9 +4,9 @@
 
 #include "dialogs/productlook.h"
 #include "editor/tmainform.h"
-#include "platform/errors.h"
-#include "platform/windowbounds.h"
-#include "platform/windowkind.h"
+#include "platform/text/errors.h"
+#include "platform/desktop/windowbounds.h"
+#include "platform/desktop/windowkind.h"
 
 TAboutBox* AboutBox = nullptr;
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <QPushButton>
 
-#include "platform/controls.h"
-#include "platform/enhpanel.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/enhpanel.h"
+#include "platform/widgets/form.h"
 
 class QPlainTextEdit;
 

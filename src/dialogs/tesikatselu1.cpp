@@ -4,11 +4,11 @@
 #include <QVBoxLayout>
 
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/docking.h"
-#include "platform/errors.h"
+#include "platform/editor/colormemo.h"
+#include "platform/widgets/docking.h"
+#include "platform/text/errors.h"
 #include "settings/tasetukset.h"
-#include "platform/windowkind.h"
+#include "platform/desktop/windowkind.h"
 
 TEsikatselu1* Esikatselu1 = nullptr;
 

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/enhpanel.h"
-#include "platform/form.h"
-#include "platform/memo.h"
-#include "platform/webbrowser.h"
+#include "platform/widgets/enhpanel.h"
+#include "platform/widgets/form.h"
+#include "platform/editor/memo.h"
+#include "platform/widgets/webbrowser.h"
 
 // A file double-clicked in the file manager, looked at before it is opened or inserted:
 // a picture in the browser, any other file as text.

@@ -8,10 +8,10 @@
 
 #include "dialogs/dialogparts.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
-#include "platform/prompts.h"
-#include "platform/windowkind.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/desktop/windowkind.h"
 
 using namespace dialogparts;
 

@@ -2,9 +2,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/controls.h"
-#include "platform/enhpanel.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/enhpanel.h"
+#include "platform/widgets/form.h"
 
 class THakutiedot : public TForm {
     Q_OBJECT

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "platform/paintnow.h"
-#include "platform/windowkind.h"
+#include "platform/widgets/paintnow.h"
+#include "platform/desktop/windowkind.h"
 
 TInfoform* Infoform = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QTimer>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 // The platform's animation control: plays frames of its clip in a loop while active.
 class TAnimate : public QWidget {

@@ -7,10 +7,10 @@
 
 #include "editor/entities.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
-#include "platform/eventhook.h"
-#include "platform/windowkind.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/eventhook.h"
+#include "platform/desktop/windowkind.h"
 
 TMerkit* Merkit = nullptr;
 

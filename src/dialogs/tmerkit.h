@@ -1,7 +1,7 @@
 #pragma once
 #include <QListWidget>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 // The special-character palette below the tag bar's entity button.
 class TMerkit : public TForm {

@@ -6,8 +6,8 @@
 
 #include "dialogs/dialogparts.h"
 #include "editor/tmainform.h"
-#include "platform/errors.h"
-#include "platform/windowkind.h"
+#include "platform/text/errors.h"
+#include "platform/desktop/windowkind.h"
 
 using namespace dialogparts;
 

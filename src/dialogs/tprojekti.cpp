@@ -6,12 +6,12 @@
 
 #include "dialogs/dialogparts.h"
 #include "editor/tmainform.h"
-#include "platform/errors.h"
-#include "platform/fit.h"
-#include "platform/icons.h"
-#include "platform/windowbounds.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/fit.h"
+#include "platform/widgets/icons.h"
+#include "platform/desktop/windowbounds.h"
 #include "settings/tasetukset.h"
-#include "platform/windowkind.h"
+#include "platform/desktop/windowkind.h"
 
 TProjekti* Projekti = nullptr;
 

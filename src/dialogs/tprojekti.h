@@ -4,10 +4,10 @@
 #include <QTreeWidget>
 
 #include "dialogs/projectscan.h"
-#include "platform/controls.h"
-#include "platform/enhpanel.h"
-#include "platform/form.h"
-#include "platform/pagecontrol.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/enhpanel.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/pagecontrol.h"
 
 class TProjekti : public TForm {
     Q_OBJECT

@@ -4,9 +4,9 @@
 #include "dialogs/tprojekti.h"
 #include "dialogs/trgblaskuri.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/convert.h"
-#include "platform/prompts.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/convert.h"
+#include "platform/dialogs/prompts.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "dialogs/tprojekti.h"
 #include "dialogs/dialogparts.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/convert.h"
-#include "platform/errors.h"
-#include "platform/fit.h"
-#include "platform/windowkind.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/convert.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/fit.h"
+#include "platform/desktop/windowkind.h"
 
 TRGBlaskuri* RGBlaskuri = nullptr;
 

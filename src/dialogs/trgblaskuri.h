@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "platform/controls.h"
-#include "platform/enhpanel.h"
-#include "platform/form.h"
-#include "platform/memo.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/enhpanel.h"
+#include "platform/widgets/form.h"
+#include "platform/editor/memo.h"
 
 class TRGBlaskuri : public TForm {
     Q_OBJECT

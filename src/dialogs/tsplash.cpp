@@ -5,9 +5,9 @@
 #include "dialogs/productlook.h"
 #include "dialogs/taboutbox.h"
 #include "editor/tmainform.h"
-#include "platform/errors.h"
-#include "platform/prompts.h"
-#include "platform/windowkind.h"
+#include "platform/text/errors.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/desktop/windowkind.h"
 
 TSplash* Splash = nullptr;
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <QPushButton>
 
-#include "platform/controls.h"
-#include "platform/enhpanel.h"
-#include "platform/form.h"
-#include "platform/timer.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/enhpanel.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/timer.h"
 
 class QPlainTextEdit;
 

@@ -5,8 +5,8 @@
 #include "dialogs/colourtable.h"
 #include "dialogs/tmerkit.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
 
 TVarit* Varit = nullptr;
 

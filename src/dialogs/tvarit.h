@@ -1,7 +1,7 @@
 #pragma once
 #include <QListWidget>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 // The colour-name palette below the tag bar's colour button.
 class TVarit : public TForm {

@@ -1,9 +1,9 @@
 #include "editor/colourcoding.h"
 
 #include "editor/entities.h"
-#include "platform/colormemo.h"
-#include "platform/datafile.h"
-#include "platform/textfile.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/datafile.h"
+#include "platform/text/textfile.h"
 
 namespace {
 

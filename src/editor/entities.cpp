@@ -1,6 +1,6 @@
 #include "editor/entities.h"
 
-#include "platform/datafile.h"
+#include "platform/text/datafile.h"
 
 const QStringList& entityNames() {
     static const QStringList names =

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/icons.h"
+#include "platform/widgets/icons.h"
 
 // The main window's image lists. The windows switch pictures by index and read the index back as
 // state, so an index keeps its picture.

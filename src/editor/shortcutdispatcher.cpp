@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "platform/errors.h"
+#include "platform/text/errors.h"
 
 namespace {
 

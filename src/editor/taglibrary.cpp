@@ -1,6 +1,6 @@
 #include "editor/taglibrary.h"
 
-#include "platform/datafile.h"
+#include "platform/text/datafile.h"
 
 namespace taglibrary {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "platform/datafile.h"
+#include "platform/text/datafile.h"
 
 namespace templates {
 namespace {

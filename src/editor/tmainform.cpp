@@ -12,10 +12,10 @@
 #include "editor/colourcoding.h"
 #include "editor/cursors.h"
 #include "editor/imagelists.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
-#include "platform/imageindex.h"
-#include "platform/prompts.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/imageindex.h"
+#include "platform/dialogs/prompts.h"
 
 TMainForm* MainForm = nullptr;
 

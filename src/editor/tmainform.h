@@ -17,17 +17,17 @@
 #include <functional>
 
 #include "editor/tpagerec.h"
-#include "platform/combobox.h"
-#include "platform/controls.h"
-#include "platform/finddialogs.h"
-#include "platform/memo.h"
-#include "platform/pagecontrol.h"
-#include "platform/prompts.h"
-#include "platform/shellcontrols.h"
-#include "platform/splitter.h"
-#include "platform/stringgrid.h"
-#include "platform/tabset.h"
-#include "platform/webbrowser.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/controls.h"
+#include "platform/dialogs/finddialogs.h"
+#include "platform/editor/memo.h"
+#include "platform/widgets/pagecontrol.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/desktop/shellcontrols.h"
+#include "platform/widgets/splitter.h"
+#include "platform/widgets/stringgrid.h"
+#include "platform/widgets/tabset.h"
+#include "platform/widgets/webbrowser.h"
 
 class TColorMemo;
 class QPrinter;

@@ -8,9 +8,9 @@
 #include "dialogs/trgblaskuri.h"
 #include "dialogs/tvarit.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
-#include "platform/prompts.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
+#include "platform/dialogs/prompts.h"
 #include "settings/tasetukset.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QMimeData>
 
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
-#include "platform/imageindex.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/imageindex.h"
 
 namespace {
 

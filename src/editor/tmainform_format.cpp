@@ -4,10 +4,10 @@
 
 #include "editor/imagelists.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/combobox.h"
-#include "platform/errors.h"
-#include "platform/imageindex.h"
+#include "platform/editor/colormemo.h"
+#include "platform/widgets/combobox.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/imageindex.h"
 
 namespace {
 

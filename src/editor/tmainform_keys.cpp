@@ -9,9 +9,9 @@
 #include "editor/shortcutdispatcher.h"
 #include "editor/statushints.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
-#include "platform/form.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/form.h"
 
 namespace {
 

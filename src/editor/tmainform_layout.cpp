@@ -4,9 +4,9 @@
 
 #include "dialogs/tmerkit.h"
 #include "dialogs/tvarit.h"
-#include "platform/docking.h"
-#include "platform/errors.h"
-#include "platform/eventhook.h"
+#include "platform/widgets/docking.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/eventhook.h"
 
 namespace {
 

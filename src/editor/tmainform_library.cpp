@@ -1,9 +1,9 @@
 #include "editor/taglibrary.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/convert.h"
-#include "platform/errors.h"
-#include "platform/stringgrid.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/convert.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/stringgrid.h"
 #include "settings/ttagiedit.h"
 #include "settings/ttagiedit2.h"
 

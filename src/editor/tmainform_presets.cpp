@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/convert.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/convert.h"
 #include "settings/tasetukset.h"
 
 // Preset n's text replaces the selection; the caret then moves back by its offset, kept within the text.

@@ -2,11 +2,11 @@
 
 #include "dialogs/tprojekti.h"
 #include "editor/imagelists.h"
-#include "platform/docking.h"
-#include "platform/errors.h"
-#include "platform/eventhook.h"
-#include "platform/imageindex.h"
-#include "platform/launch.h"
+#include "platform/widgets/docking.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/eventhook.h"
+#include "platform/widgets/imageindex.h"
+#include "platform/desktop/launch.h"
 #include "settings/tasetukset.h"
 
 namespace {

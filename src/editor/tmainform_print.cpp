@@ -5,11 +5,11 @@
 
 #include "dialogs/taboutbox.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/controlcolor.h"
-#include "platform/convert.h"
-#include "platform/errors.h"
-#include "platform/textprinter.h"
+#include "platform/editor/colormemo.h"
+#include "platform/widgets/controlcolor.h"
+#include "platform/text/convert.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/textprinter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/errors.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/errors.h"
 
 void TMainForm::buildSearch() {
     Etsi2 = addMenuItem(Etsi1, "Etsi2", "&Etsi", QKeySequence("Ctrl+F"));

@@ -1,6 +1,6 @@
 #include "editor/templates.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
+#include "platform/editor/colormemo.h"
 
 void TMainForm::buildTemplates() { buildLibrary(); }
 

@@ -1,7 +1,7 @@
 #include "dialogs/tprojekti.h"
 #include "editor/tmainform.h"
-#include "platform/errors.h"
-#include "platform/prompts.h"
+#include "platform/text/errors.h"
+#include "platform/dialogs/prompts.h"
 #include "settings/tasetukset.h"
 
 // The settings dialog's buttons do the switching; the F-keys only click them.

@@ -1,9 +1,9 @@
 #include <QToolBar>
 
 #include "editor/tmainform.h"
-#include "platform/errors.h"
-#include "platform/imageindex.h"
-#include "platform/prompts.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/imageindex.h"
+#include "platform/dialogs/prompts.h"
 #include "wizards/tsivuvelho.h"
 
 namespace {

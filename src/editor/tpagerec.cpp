@@ -2,7 +2,7 @@
 
 #include <QTextCursor>
 
-#include "platform/textfile.h"
+#include "platform/text/textfile.h"
 
 QStringList PageContent::lines() const { return textfile::splitLines(m_doc->crlfText()); }
 

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "platform/memo.h"
-#include "platform/textfile.h"
+#include "platform/editor/memo.h"
+#include "platform/text/textfile.h"
 
 // A page's text: its own document, shown in the editor while the page is current and kept with
 // its layout while another page is, so that showing it again lays nothing out. A stored page's

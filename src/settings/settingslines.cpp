@@ -8,10 +8,10 @@
 #include <QStandardPaths>
 
 #include "editor/taglibrary.h"
-#include "platform/ansi.h"
-#include "platform/datafile.h"
-#include "platform/errors.h"
-#include "platform/textfile.h"
+#include "platform/text/ansi.h"
+#include "platform/text/datafile.h"
+#include "platform/text/errors.h"
+#include "platform/text/textfile.h"
 
 bool SettingsLines::fitsOneLine(const QString& text) {
     // QTextDocument starts a block at U+2029 and at its frame marks U+FDD0 and U+FDD1.

@@ -7,11 +7,11 @@
 #include <QMainWindow>
 #include <QScreen>
 
-#include "platform/convert.h"
-#include "platform/errors.h"
-#include "platform/form.h"
-#include "platform/icons.h"
-#include "platform/windowbounds.h"
+#include "platform/text/convert.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/icons.h"
+#include "platform/desktop/windowbounds.h"
 
 namespace tagedit {
 

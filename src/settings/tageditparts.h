@@ -3,8 +3,8 @@
 #include <functional>
 #include <QToolButton>
 
-#include "platform/controls.h"
-#include "platform/memo.h"
+#include "platform/widgets/controls.h"
+#include "platform/editor/memo.h"
 
 class QWidget;
 class QBoxLayout;

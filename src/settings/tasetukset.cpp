@@ -4,11 +4,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "platform/colormemo.h"
-#include "platform/enhpanel.h"
-#include "platform/errors.h"
-#include "platform/icons.h"
-#include "platform/windowkind.h"
+#include "platform/editor/colormemo.h"
+#include "platform/widgets/enhpanel.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/icons.h"
+#include "platform/desktop/windowkind.h"
 
 TAsetukset* Asetukset = nullptr;
 

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/memo.h"
-#include "platform/pagecontrol.h"
-#include "platform/prompts.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
+#include "platform/editor/memo.h"
+#include "platform/widgets/pagecontrol.h"
+#include "platform/dialogs/prompts.h"
 #include "settings/settingslines.h"
 
 class TColorComboBox;

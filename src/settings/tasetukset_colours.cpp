@@ -4,12 +4,12 @@
 
 #include "editor/colourcoding.h"
 #include "editor/tmainform.h"
-#include "platform/colorcombobox.h"
-#include "platform/colormemo.h"
-#include "platform/controlcolor.h"
-#include "platform/convert.h"
-#include "platform/errors.h"
-#include "platform/radiogroup.h"
+#include "platform/widgets/colorcombobox.h"
+#include "platform/editor/colormemo.h"
+#include "platform/widgets/controlcolor.h"
+#include "platform/text/convert.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/radiogroup.h"
 #include "settings/tasetukset.h"
 
 namespace {

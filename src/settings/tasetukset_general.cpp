@@ -1,8 +1,8 @@
 #include "dialogs/tesikatselu1.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/controlcolor.h"
-#include "platform/convert.h"
+#include "platform/editor/colormemo.h"
+#include "platform/widgets/controlcolor.h"
+#include "platform/text/convert.h"
 #include "settings/tasetukset.h"
 
 // The editor takes the whole font, the file preview too; the sample memo only its colour.

@@ -4,12 +4,12 @@
 #include "dialogs/tprojekti.h"
 #include "dialogs/tsplash.h"
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/controlcolor.h"
-#include "platform/convert.h"
-#include "platform/errors.h"
-#include "platform/imageindex.h"
-#include "platform/windowbounds.h"
+#include "platform/editor/colormemo.h"
+#include "platform/widgets/controlcolor.h"
+#include "platform/text/convert.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/imageindex.h"
+#include "platform/desktop/windowbounds.h"
 #include "wizards/tintkuva.h"
 
 namespace {

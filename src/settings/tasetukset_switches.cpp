@@ -1,6 +1,6 @@
 #include "dialogs/tesikatselu1.h"
 #include "editor/tmainform.h"
-#include "platform/errors.h"
+#include "platform/text/errors.h"
 #include "settings/tasetukset.h"
 
 // The tool-bar switch: none, small, large, none; with both shown it does nothing.

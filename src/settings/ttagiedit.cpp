@@ -3,11 +3,11 @@
 #include <QVBoxLayout>
 
 #include "editor/tmainform.h"
-#include "platform/errors.h"
+#include "platform/text/errors.h"
 #include "settings/settingslines.h"
 #include "settings/tageditparts.h"
 #include "settings/tasetukset.h"
-#include "platform/windowkind.h"
+#include "platform/desktop/windowkind.h"
 
 TTagiedit* Tagiedit = nullptr;
 

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/memo.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
+#include "platform/editor/memo.h"
 
 class QKeyEvent;
 

@@ -2,13 +2,13 @@
 
 #include <QVBoxLayout>
 
-#include "platform/convert.h"
-#include "platform/errors.h"
+#include "platform/text/convert.h"
+#include "platform/text/errors.h"
 #include "settings/settingslines.h"
 #include "settings/tageditparts.h"
 #include "settings/tasetukset.h"
 #include "settings/ttagiedit.h"
-#include "platform/windowkind.h"
+#include "platform/desktop/windowkind.h"
 
 TTagiedit2* Tagiedit2 = nullptr;
 

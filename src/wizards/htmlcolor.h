@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "platform/convert.h"
+#include "platform/text/convert.h"
 
 namespace htmlcolor {
 

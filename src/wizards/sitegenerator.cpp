@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <cmath>
 
-#include "platform/errors.h"
-#include "platform/textfile.h"
+#include "platform/text/errors.h"
+#include "platform/text/textfile.h"
 #include "wizards/htmlcolor.h"
 
 void SiteBuffers::clear() {

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "editor/tmainform.h"
-#include "platform/convert.h"
-#include "platform/errors.h"
-#include "platform/icons.h"
+#include "platform/text/convert.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/icons.h"
 
 Tintkuva* intkuva = nullptr;
 

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "platform/commondialogs.h"
-#include "platform/controls.h"
-#include "platform/enhpanel.h"
-#include "platform/form.h"
-#include "platform/memo.h"
-#include "platform/prompts.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/enhpanel.h"
+#include "platform/widgets/form.h"
+#include "platform/editor/memo.h"
+#include "platform/dialogs/prompts.h"
 #include "wizards/mapcanvas.h"
 
 // The image-map editor: areas drawn over a picture become a map element in the document.

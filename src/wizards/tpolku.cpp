@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QStatusTipEvent>
 
-#include "platform/errors.h"
-#include "platform/windowbounds.h"
+#include "platform/text/errors.h"
+#include "platform/desktop/windowbounds.h"
 #include "wizards/tsivuvelho_sivu1.h"
 
 TPolku* Polku = nullptr;

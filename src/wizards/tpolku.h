@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/shellcontrols.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
+#include "platform/desktop/shellcontrols.h"
 
 // The folder chooser of the site wizard.
 class TPolku : public TForm {

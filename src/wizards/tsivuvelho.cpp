@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "platform/controlcolor.h"
-#include "platform/errors.h"
-#include "platform/promptowner.h"
+#include "platform/widgets/controlcolor.h"
+#include "platform/text/errors.h"
+#include "platform/dialogs/promptowner.h"
 #include "wizards/htmlcolor.h"
 #include "wizards/tintkuva.h"
 #include "wizards/tsivuvelho_sivu1.h"

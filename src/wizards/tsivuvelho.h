@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class QButtonGroup;
 

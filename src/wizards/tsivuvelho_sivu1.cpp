@@ -5,9 +5,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "platform/errors.h"
-#include "platform/icons.h"
-#include "platform/prompts.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/icons.h"
+#include "platform/dialogs/prompts.h"
 #include "wizards/tpolku.h"
 #include "wizards/tsivuvelho.h"
 #include "wizards/tsivuvelho_sivu2.h"

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 #include "wizards/sitegenerator.h"
 
 class TSivuvelho_sivu1 : public TForm {

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "platform/errors.h"
+#include "platform/text/errors.h"
 #include "wizards/tsivuvelho_sivu1.h"
 #include "wizards/tsivuvelho_sivu3.h"
 #include "wizards/wizardframe.h"

@@ -2,8 +2,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 class TSivuvelho_sivu2 : public TForm {
     Q_OBJECT

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/controlcolor.h"
-#include "platform/controls.h"
-#include "platform/convert.h"
-#include "platform/errors.h"
+#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controls.h"
+#include "platform/text/convert.h"
+#include "platform/text/errors.h"
 #include "wizards/htmlcolor.h"
 #include "wizards/tsivuvelho_sivu1.h"
 #include "wizards/tsivuvelho_sivu4.h"

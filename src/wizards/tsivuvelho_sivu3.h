@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/form.h"
-#include "platform/memo.h"
-#include "platform/prompts.h"
+#include "platform/widgets/form.h"
+#include "platform/editor/memo.h"
+#include "platform/dialogs/prompts.h"
 
 class TSivuvelho_sivu3 : public TForm {
     Q_OBJECT

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/errors.h"
-#include "platform/icons.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/icons.h"
 #include "wizards/tsivuvelho_sivu1.h"
 #include "wizards/tsivuvelho_sivu3.h"
 #include "wizards/tsivuvelho_sivu5.h"

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/memo.h"
-#include "platform/prompts.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
+#include "platform/editor/memo.h"
+#include "platform/dialogs/prompts.h"
 
 class TSivuvelho_sivu4 : public TForm {
     Q_OBJECT

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "editor/tmainform.h"
-#include "platform/controlcolor.h"
-#include "platform/errors.h"
+#include "platform/widgets/controlcolor.h"
+#include "platform/text/errors.h"
 #include "wizards/htmlcolor.h"
 #include "wizards/tsivuvelho_sivu1.h"
 #include "wizards/tsivuvelho_sivu2.h"

@@ -2,8 +2,8 @@
 #include <QPushButton>
 #include <array>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 #include "wizards/sitegenerator.h"
 
 class TSivuvelho_sivu5 : public TForm {

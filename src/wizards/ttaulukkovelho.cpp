@@ -7,12 +7,12 @@
 #include <QVBoxLayout>
 
 #include "editor/tmainform.h"
-#include "platform/colormemo.h"
-#include "platform/convert.h"
-#include "platform/errors.h"
-#include "platform/fit.h"
-#include "platform/icons.h"
-#include "platform/windowkind.h"
+#include "platform/editor/colormemo.h"
+#include "platform/text/convert.h"
+#include "platform/text/errors.h"
+#include "platform/widgets/fit.h"
+#include "platform/widgets/icons.h"
+#include "platform/desktop/windowkind.h"
 
 TTaulukkovelho* Taulukkovelho = nullptr;
 

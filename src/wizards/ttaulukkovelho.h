@@ -6,10 +6,10 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "platform/commondialogs.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/updown.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/updown.h"
 #include "wizards/tablebuilder.h"
 
 // The table wizard: builds a TABLE element and inserts it at the editor's caret.

@@ -10,12 +10,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "platform/fit.h"
-#include "platform/icons.h"
-#include "platform/form.h"
-#include "platform/promptowner.h"
-#include "platform/windowbounds.h"
-#include "platform/windowkind.h"
+#include "platform/widgets/fit.h"
+#include "platform/widgets/icons.h"
+#include "platform/widgets/form.h"
+#include "platform/dialogs/promptowner.h"
+#include "platform/desktop/windowbounds.h"
+#include "platform/desktop/windowkind.h"
 
 namespace {
 

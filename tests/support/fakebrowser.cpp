@@ -1,6 +1,6 @@
 #include "fakebrowser.h"
 
-#include "platform/errors.h"
+#include "platform/text/errors.h"
 
 void TRecordingBrowser::Navigate(const QString& target) {
     const bool back = current > 0, forward = current + 1 < history.size();

@@ -1,7 +1,7 @@
 #pragma once
 #include <QStringList>
 
-#include "platform/webbrowser.h"
+#include "platform/widgets/webbrowser.h"
 
 // A browser that records what it is asked and keeps a history as the real one does, raising
 // the command-state event for each direction whose possibility changes.

@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
-#include "platform/x11.h"
+#include "platform/desktop/x11.h"
 
 #include <algorithm>
 #include <cstdlib>

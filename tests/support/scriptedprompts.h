@@ -2,7 +2,7 @@
 #include <QList>
 #include <functional>
 
-#include "platform/prompts.h"
+#include "platform/dialogs/prompts.h"
 
 // A prompt service for tests: every prompt must match the next expected one, which gives
 // the scripted answer. An unexpected prompt fails the test; none ever blocks.

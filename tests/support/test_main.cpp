@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/programmain.h"
-#include "platform/errors.h"
+#include "platform/text/errors.h"
 #include "testsession.h"
 
 // One application object per test binary; the windows are built and destroyed per test.

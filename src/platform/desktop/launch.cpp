@@ -1,0 +1,8 @@
+#include "platform/desktop/launch.h"
+
+#include <QProcess>
+
+bool startProgram(const QString& program, const QString& argument) {
+    if (program.isEmpty()) return false;
+    return QProcess::startDetached(program, {argument});
+}

@@ -1,0 +1,745 @@
+#include "platform/editor/memo.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+
+#include "platform/text/ansi.h"
+#include "platform/editor/memodocumentlayout.h"
+#include "platform/text/textfile.h"
+
+namespace {
+QString toQtText(QString t) {
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t;
+}
+}  // namespace
+
+QString MemoText::filtered(const QString& text) const { return m_ansiOnly ? ansi::filter(text) : text; }
+
+QString MemoText::admitted(const QString& text) const { return filtered(textfile::normalizeLineEnds(text)); }
+
+QStringList MemoText::lines() const { return textfile::splitLines(text()); }
+
+void MemoText::setLines(const QStringList& lines) { setText(textfile::joinLines(lines)); }
+
+int MemoText::lineCount() const { return int(lines().size()); }
+
+int MemoText::lineFromPos(int pos) const {
+    const QString t = text();
+    pos = qBound(0, pos, int(t.size()));
+    return int(t.left(pos).count(QLatin1String("\r\n")));
+}
+
+int MemoText::lineStart(int line) const {
+    const QString t = text();
+    if (line <= 0) return 0;
+    int pos = 0;
+    for (int l = 0; l < line; ++l) {
+        const int next = int(t.indexOf(QLatin1String("\r\n"), pos));
+        if (next < 0) return -1;
+        pos = next + 2;
+    }
+    return pos;
+}
+
+// ---- MemoDocument
+
+namespace {
+quint64 nextRevision() {
+    static quint64 revision = 0;
+    return ++revision;
+}
+}  // namespace
+
+MemoDocument::MemoDocument(QObject* parent) : QTextDocument(parent), m_revision(nextRevision()) {
+    setDocumentLayout(new MemoDocumentLayout(this));
+    connect(this, &QTextDocument::contentsChange, this,
+            [this](int from, int removed, int added) { noteChange(from, removed, added); });
+}
+
+MemoDocument::~MemoDocument() { dropLineJob(); }
+
+void MemoDocument::dropLineJob() {
+    if (lineJob) lineJob->cancel();
+    lineJob.reset();
+}
+
+namespace {
+// Widens a range of positions (empty while first > last) by a change, following the text.
+void widen(int& first, int& last, int from, int removed, int added) {
+    if (first > last) {
+        first = from;
+        last = from + added;
+        return;
+    }
+    // A change before the end of the range moves its end with the text.
+    if (from <= last) last = qMax(last + added - removed, from + added);
+    else last = from + added;
+    first = qMin(first, from);
+}
+}  // namespace
+
+void MemoDocument::noteChange(int from, int removed, int added) {
+    m_revision = nextRevision();
+    if (lineJob) widen(editedSince.from, editedSince.to, from, removed, added);
+    widen(exact.dirtyFrom, exact.dirtyTo, from, removed, added);
+    followColoured(from, added);
+}
+
+// Lines inserted or removed renumber the blocks after them; the range of coloured blocks follows,
+// so that a coloured block pushed out of the view is still found and cleared. The blocks the edit
+// replaced carry no colours, so the range never takes them in: a whole new text must not leave
+// every block of it to be cleared, which would give each one a layout.
+void MemoDocument::followColoured(int from, int added) {
+    ColouredBlocks& c = coloured;
+    const int grown = blockCount() - c.blockCount;
+    c.blockCount += grown;
+    if (grown == 0 || c.first < 0) return;
+    const int at = findBlock(from).blockNumber();
+    if (at < 0 || c.last < at) return;
+    // The old blocks at..lastHit were replaced by the new blocks at..at + added lines.
+    const int addedBreaks = findBlock(from + added).blockNumber() - at;
+    const int lastHit = at + addedBreaks - grown;
+    auto follow = [&](int n) { return n <= at ? n : n > lastHit ? n + grown : at; };
+    c.first = follow(c.first);
+    c.last = follow(c.last);
+}
+
+bool MemoDocument::followEdits(int& position, int& number, int length) const {
+    const Edits& e = editedSince;
+    if (e.from > e.to || position + length <= e.from) return true;  // before every change
+    const int moved = characterCount() - e.characterCount;
+    if (position <= e.to - moved) return false;  // the range's end as it stood then
+    position += moved;
+    number += blockCount() - e.blockCount;
+    return true;
+}
+
+// ---- TMemo
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    // The memo's own document, which it adopts itself like the one Qt would have made.
+    m_ownDocument = new MemoDocument(this);
+    m_ownDocument->setDefaultFont(font());
+    QPlainTextEdit::setDocument(m_ownDocument);
+    m_ownDocument->documentLayout()->setPaintDevice(viewport());
+    QScrollBar* bar = verticalScrollBar();
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this] {
+        m_userScroll = true;
+        // The action may leave the value as it was; the flag must not outlive this event.
+        QMetaObject::invokeMethod(this, [this] { m_userScroll = false; }, Qt::QueuedConnection);
+    });
+    connect(bar, &QAbstractSlider::valueChanged, this, [this] {
+        if (!m_userScroll) return;
+        m_userScroll = false;
+        emit userScrolled();
+    });
+    m_lineCountTimer = new QTimer(this);
+    m_lineCountTimer->setSingleShot(true);
+    m_lineCountTimer->setInterval(50);  // a window being dragged wider is not counted at every step
+    connect(m_lineCountTimer, &QTimer::timeout, this, &TMemo::startLineCount);
+    m_lineWatcher = new QFutureWatcher<void>(this);
+    connect(m_lineWatcher, &QFutureWatcherBase::finished, this, [this] {
+        const MemoDocument* doc = memoDocument();
+        if (!doc->lineJob || !doc->lineJob->isFinished()) return;
+        applyLineCount();
+        scheduleLineCount();  // what changed while it counted
+    });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        const MemoDocument::ExactLines& x = memoDocument()->exact;
+        if (x.dirtyTo - x.dirtyFrom >= m_backgroundFrom) scheduleLineCount();
+    });
+}
+
+// Nothing may count for a memo being taken apart.
+TMemo::~TMemo() {
+    disconnect(this, &QPlainTextEdit::textChanged, this, nullptr);
+    memoDocument()->dropLineJob();
+}
+
+MemoDocument* TMemo::newDocument() {
+    auto* doc = new MemoDocument;
+    doc->setDefaultFont(font());
+    doc->setDefaultTextOption(document()->defaultTextOption());
+    layOutAgain(doc, viewport()->width());  // while it is empty, which costs nothing
+    return doc;
+}
+
+// The first view of a document's layout decides its width: the hidden adopter, sized like this
+// view, is that view for every document made here, so that showing one again lays out nothing.
+void TMemo::layOutAgain(MemoDocument* doc, int width) {
+    if (!m_adopter) {
+        m_adopter = new QPlainTextEdit(this);
+        m_adopter->hide();
+        m_adopter->setDocument(new MemoDocument(m_adopter));  // not its control's, so never deleted
+    }
+    m_adopter->setLineWrapMode(lineWrapMode());
+    m_adopter->setWordWrapMode(wordWrapMode());
+    m_adopter->viewport()->resize(width, viewport()->height());
+    QTextDocument* held = m_adopter->document();
+    m_adopter->setDocument(doc);
+    m_adopter->setDocument(held);
+    doc->documentLayout()->setPaintDevice(viewport());
+}
+
+void TMemo::showDocument(MemoDocument* doc) {
+    if (!doc) doc = m_ownDocument;
+    if (doc == document()) return;
+    memoDocument()->dropLineJob();
+    if (doc->defaultFont() != font()) doc->setDefaultFont(font());
+    doc->clearUndoRedoStacks();
+    fitLayoutWidth(doc);
+    QPlainTextEdit::setDocument(doc);
+    doc->documentLayout()->setPaintDevice(viewport());
+    setTextCursor(QTextCursor(doc));
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    // A layout kept from an earlier showing asks for no repaint: the view would go on showing
+    // the pixels of the document it showed before.
+    viewport()->update();
+    scheduleLineCount();
+}
+
+// The width the layout gives its lines, read back from the first block.
+qreal TMemo::layoutWidth(const QTextDocument* doc) {
+    const QTextBlock first = doc->firstBlock();
+    doc->documentLayout()->blockBoundingRect(first);
+    const QTextLine line = first.layout()->lineAt(0);
+    return line.isValid() ? line.width() + 2 * doc->documentMargin() : -1;
+}
+
+// Qt widens the layout of an adopted document with this view but never narrows it; and a view
+// that widens it takes the layout over, so that every later showing lays all of it out again.
+// Hence this runs before Qt's own relayout sees the view.
+bool TMemo::fitLayoutWidth(MemoDocument* doc) {
+    if (doc == m_ownDocument || qAbs(layoutWidth(doc) - viewport()->width()) < 0.5) return false;
+    layOutAgain(doc, viewport()->width());
+    return true;
+}
+
+// A new width clears every block's layout, also when a second resize brings the old width back.
+void TMemo::resizeEvent(QResizeEvent* e) {
+    fitLayoutWidth(memoDocument());
+    QPlainTextEdit::resizeEvent(e);
+    if (e->oldSize().width() == e->size().width()) return;
+    memoDocument()->exact.setting.width = -1;
+    m_lineCountTimer->start();
+}
+
+void TMemo::changeEvent(QEvent* e) {
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange) scheduleLineCount();
+}
+
+namespace {
+bool hasLineBreaks(const QString& text, qsizetype n) {
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < n; ++i)
+        if ((at = text.indexOf(QLatin1Char('\n'), at + 1)) < 0) return false;
+    return true;
+}
+}  // namespace
+
+// A long text entering an empty document while the vertical scroll bar is hidden: the bar
+// appears once Qt has seen the text, and every line would be laid out again at the narrower
+// width. Laid out at that width while still empty, the document costs nothing.
+bool TMemo::fitScrollBarAhead(const QString& lfText) {
+    const QScrollBar* bar = verticalScrollBar();
+    if (document() == m_ownDocument || !document()->isEmpty() || lineWrapMode() == NoWrap ||
+        verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || bar->isVisibleTo(this))
+        return false;
+    const int screen = viewport()->height() / qMax(1, fontMetrics().lineSpacing()) + 1;
+    if (!hasLineBreaks(lfText, 2 * qsizetype(screen))) return false;
+    layOutAgain(memoDocument(), viewport()->width() - bar->sizeHint().width());
+    return true;
+}
+
+void TMemo::assignText(const QString& lfText) {
+    const bool ahead = fitScrollBarAhead(lfText);
+    setPlainText(lfText);
+    if (!ahead) return;
+    // Should the bar have taken another width, the layout follows once the bar has settled.
+    QMetaObject::invokeMethod(
+        this, [this] { if (fitLayoutWidth(memoDocument())) QPlainTextEdit::setDocument(document()); },
+        Qt::QueuedConnection);
+}
+
+void TMemo::measureCharacters(const QFont& font) const {
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF regular(font), heavy(bold);
+    auto advance = [&](QChar c) { return qMax(regular.horizontalAdvance(c), heavy.horizontalAdvance(c)); };
+    for (int c = 0; c < 256; ++c) m_widths.advance[c] = advance(QChar(c));
+    // The rest of the ANSI code page lies above U+00FF (the euro sign, quotes, dashes ...).
+    QByteArray high;
+    for (int b = 0x80; b < 0xA0; ++b) high += char(b);
+    m_widths.other = 0;
+    for (QChar c : ansi::decode(high)) m_widths.other = qMax(m_widths.other, advance(c));
+    m_widths.advance['\t'] = qMax(m_widths.advance['\t'], qreal(tabStopDistance()));
+    m_widths.widest = m_widths.other;
+    for (qreal a : m_widths.advance) m_widths.widest = qMax(m_widths.widest, a);
+    m_widths.narrow = NarrowWidths::measure(font);
+}
+
+// Whether the block could be wider than a line: the widest each of its characters can be, summed.
+bool TMemo::mayWrap(const QTextBlock& block, qreal width) const {
+    if (!m_widths.mayBeWider(block.length() - 1, width)) return false;  // no need to read it
+    return m_widths.mayWrap(block.text(), width);
+}
+
+// The line width, font and options the layout breaks lines with; the width as the layout gave it
+// to the first block.
+WrapSetting TMemo::wrapSetting() const {
+    const qreal width = layoutWidth(document());
+    return {width < 0 ? 0 : width - 2 * document()->documentMargin(), document()->defaultFont(),
+            document()->defaultTextOption()};
+}
+
+// Counts known for another setting are known no more.
+void TMemo::prepareExactLines(const WrapSetting& s) const {
+    if (s.font != m_advanceFont || tabStopDistance() != m_advanceTab) {
+        m_advanceFont = s.font;
+        m_advanceTab = tabStopDistance();
+        measureCharacters(s.font);
+    }
+    MemoDocument::ExactLines& x = memoDocument()->exact;
+    if (x.setting == s) return;
+    x.setting = s;
+    x.dirtyFrom = 0;
+    x.dirtyTo = document()->characterCount() - 1;  // the last position
+}
+
+// Lays out the blocks that may wrap, from the first whose count is not known exact up to target.
+void TMemo::ensureExactLineCounts(const QTextBlock& targetBlock) const {
+    if (lineWrapMode() == NoWrap) return;
+    const int target = targetBlock.position();
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const WrapSetting setting = wrapSetting();
+    prepareExactLines(setting);
+    MemoDocument::ExactLines& x = memoDocument()->exact;
+    if (x.dirtyFrom > x.dirtyTo || x.dirtyFrom >= target) return;
+    finishLineCount();
+    if (x.dirtyFrom > x.dirtyTo || x.dirtyFrom >= target) return;
+    // Only the blocks before the target count; the rest stays for a later query. A block that
+    // cannot wrap is not touched at all: asking for its layout would make one.
+    // The layout's size signal would set the scroll bars again for every block; once is enough.
+    const int lines = document()->lineCount();
+    {
+        const QSignalBlocker quiet(layout);
+        QTextBlock b = document()->findBlock(x.dirtyFrom);
+        for (; b.isValid() && b.position() < target; b = b.next()) {
+            if (mayWrap(b, setting.width) && b.layout()->lineCount() == 0) layout->blockBoundingRect(b);  // lays it out
+            if (b.position() + b.length() > x.dirtyTo) break;
+        }
+    }
+    x.dirtyFrom = target;
+    if (document()->lineCount() != lines) emit layout->documentSizeChanged(layout->documentSize());
+    if (x.dirtyTo - x.dirtyFrom >= m_backgroundFrom) scheduleLineCount();
+}
+
+// ---- Wrapped lines counted in the background
+
+void TMemo::scheduleLineCount() const {
+    if (!m_lineCountTimer->isActive()) m_lineCountTimer->start();
+}
+
+
+void TMemo::startLineCount() {
+    m_lineCountTimer->stop();
+    if (lineWrapMode() == NoWrap) return;
+    MemoDocument* doc = memoDocument();
+    const WrapSetting setting = wrapSetting();
+    prepareExactLines(setting);
+    if (doc->lineJob && doc->lineJob->setting() == setting) return;  // when it ends, the rest follows
+    doc->dropLineJob();
+    const MemoDocument::ExactLines& x = doc->exact;
+    if (x.dirtyFrom > x.dirtyTo || x.dirtyTo - x.dirtyFrom < m_backgroundFrom) return;
+    // Only the lengths here; which blocks really may wrap the job reads from the raw text.
+    LineCountJob::Source source{doc->toRawText(), m_widths, {}, 0, 0};
+    QTextBlock b = doc->findBlock(x.dirtyFrom);
+    source.from = b.position();
+    int number = b.blockNumber(), pos = source.from;
+    for (; b.isValid(); b = b.next(), ++number) {
+        const int length = b.length();
+        if (m_widths.mayBeWider(length - 1, setting.width)) source.blocks.push_back({number, pos, length});
+        pos += length;
+        if (pos > x.dirtyTo) break;
+    }
+    source.end = pos;
+    const QPaintDevice* device = doc->documentLayout()->paintDevice();
+    const QFont font = device ? QFont(setting.font, device) : setting.font;
+    doc->editedSince = {0, -1, doc->characterCount(), doc->blockCount()};
+    doc->lineJob = LineCountJob::start(setting, font, std::move(source));
+    m_lineWatcher->setFuture(doc->lineJob->future());
+}
+
+// A query that needs the counts waits for the running job, which is quicker than laying out here.
+void TMemo::finishLineCount() const {
+    MemoDocument* doc = memoDocument();
+    if (!doc->lineJob) return;
+    // Counts for another setting would be thrown away; edits since spoil only the blocks they touch.
+    if (!(doc->lineJob->setting() == doc->exact.setting)) {
+        doc->dropLineJob();
+        return;
+    }
+    doc->lineJob->wait();
+    applyLineCount();
+}
+
+// The blocks in view. They and the coloured ones may carry colours, which the layout shapes
+// with, so their counts are the layout's own.
+std::pair<int, int> TMemo::visibleBlocks() const {
+    QTextBlock b = firstVisibleBlock();
+    if (!b.isValid()) return {-1, -1};
+    const int top = b.blockNumber();
+    int bottom = top;
+    const QPointF offset = contentOffset();
+    for (int n = top; b.isValid(); b = b.next(), ++n) {
+        if (blockBoundingGeometry(b).translated(offset).top() > viewport()->height()) break;
+        bottom = n;
+    }
+    return {top, bottom};
+}
+
+// Sets the counted blocks' line counts, but for blocks changed since they were taken; those, and
+// any block that is not where the edits say, stay to be checked.
+void TMemo::applyLineCount() const {
+    MemoDocument* doc = memoDocument();
+    const std::shared_ptr<LineCountJob> job = std::move(doc->lineJob);
+    doc->lineJob.reset();
+    prepareExactLines(wrapSetting());
+    MemoDocument::ExactLines& x = doc->exact;
+    if (!job || !(job->setting() == x.setting)) return;
+    x.dirtyFrom = doc->editedSince.from;
+    x.dirtyTo = doc->editedSince.to;
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const int lines = doc->lineCount();
+    {
+        const QSignalBlocker quiet(layout);
+        const auto [top, bottom] = visibleBlocks();
+        const MemoDocument::ColouredBlocks& c = doc->coloured;
+        for (const LineCountJob::Block& b : job->blocks()) {
+            int position = b.position, number = b.number;
+            if (!b.counted || !doc->followEdits(position, number, b.length)) continue;
+            QTextBlock block = doc->findBlockByNumber(number);
+            if (block.position() != position || block.length() != b.length) {
+                const bool none = x.dirtyFrom > x.dirtyTo;
+                x.dirtyFrom = none ? position : qMin(x.dirtyFrom, position);
+                x.dirtyTo = none ? position + b.length : qMax(x.dirtyTo, position + b.length);
+                continue;
+            }
+            if ((number >= top && number <= bottom) || (number >= c.first && number <= c.last))
+                layout->blockBoundingRect(block);  // lays it out unless it is
+            else
+                block.setLineCount(b.lines);
+        }
+    }
+    x.dirtyTo = qMin(x.dirtyTo, doc->characterCount() - 1);  // no position beyond the last
+    if (doc->lineCount() != lines) emit layout->documentSizeChanged(layout->documentSize());
+    // What was edited while it counted is too little for a count of its own.
+    if (x.dirtyFrom <= x.dirtyTo && x.dirtyTo - x.dirtyFrom < m_backgroundFrom) ensureExactLineCounts(doc->lastBlock());
+}
+
+const QTextBlock& TMemo::laidOut(const QTextBlock& block) const {
+    document()->documentLayout()->blockBoundingRect(block);
+    return block;
+}
+
+int TMemo::visualLineFromPos(int pos) const {
+    const int qtPos = fromCrlf(pos);
+    const QTextBlock b = document()->findBlock(qtPos);
+    ensureExactLineCounts(b);
+    const QTextLine line = laidOut(b).layout()->lineForTextPosition(qtPos - b.position());
+    return b.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
+}
+
+QTextBlock TMemo::blockOfVisualLine(int line) const {
+    // Exact counts only move lines later, so the block found moves earlier until it stands.
+    QTextBlock b = document()->findBlockByLineNumber(qMax(0, line));
+    for (;;) {
+        if (!b.isValid()) b = document()->lastBlock();
+        ensureExactLineCounts(b);
+        QTextBlock again = document()->findBlockByLineNumber(qMax(0, line));
+        if (!again.isValid()) again = document()->lastBlock();
+        if (again == b) return b;
+        b = again;
+    }
+}
+
+int TMemo::visualLineStart(int line) const {
+    const QTextBlock b = blockOfVisualLine(line);
+    const QTextLayout* l = laidOut(b).layout();
+    const QTextLine piece = l->lineAt(qBound(0, line - b.firstLineNumber(), l->lineCount() - 1));
+    return toCrlf(b.position() + (piece.isValid() ? piece.textStart() : 0));
+}
+
+int TMemo::firstVisibleLine() const {
+    const QTextBlock top = firstVisibleBlock();
+    if (!top.isValid()) return 0;
+    ensureExactLineCounts(top);
+    // The piece of the top block at the viewport's upper edge.
+    const qreal y = -blockBoundingGeometry(laidOut(top)).translated(contentOffset()).top();
+    const QTextLayout* l = top.layout();
+    // The scroll bar puts a piece's top at the document margin below the viewport's edge.
+    const qreal edge = y + document()->documentMargin() + 0.5;
+    int piece = 0;
+    while (piece + 1 < l->lineCount() && l->lineAt(piece + 1).y() <= edge) ++piece;
+    return top.firstLineNumber() + piece;
+}
+
+void TMemo::scrollToVisualLine(int line) {
+    const QTextBlock b = blockOfVisualLine(line);
+    verticalScrollBar()->setValue(qMin(line, b.firstLineNumber() + laidOut(b).layout()->lineCount() - 1));
+}
+
+QString TMemo::text() const { return memoDocument()->crlfText(); }
+
+// One pass over the raw text, into a string of the final size.
+QString MemoDocument::crlfText() const {
+    const QString raw = toRawText();
+    QString out(raw.size() + blockCount() - 1 + raw.count(QLatin1Char('\n')), Qt::Uninitialized);
+    QChar* d = out.data();
+    for (QChar c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QLatin1Char('\n')) {
+            *d++ = QLatin1Char('\r');
+            c = QLatin1Char('\n');
+        }
+        *d++ = c;
+    }
+    out.truncate(d - out.data());
+    return out;
+}
+
+void TMemo::setText(const QString& text) { assignText(toQtText(admitted(text))); }
+
+void TMemo::setLfText(const QString& text) {
+    Q_ASSERT(!text.contains(QLatin1Char('\r')) && (!ansiOnly() || filtered(text) == text));
+    assignText(text);
+}
+
+int TMemo::textLength() const {
+    const QTextDocument* d = document();
+    return d->characterCount() - 1 + d->blockCount() - 1;
+}
+
+int TMemo::toCrlf(int qtPos) const { return qtPos + document()->findBlock(qtPos).blockNumber(); }
+
+int TMemo::fromCrlf(int pos) const {
+    const QTextDocument* d = document();
+    if (pos <= 0) return 0;
+    int lo = 0, hi = d->blockCount() - 1;
+    while (lo < hi) {  // last block whose CR LF start is <= pos
+        const int mid = (lo + hi + 1) / 2;
+        const QTextBlock b = d->findBlockByNumber(mid);
+        if (b.position() + mid <= pos) lo = mid;
+        else hi = mid - 1;
+    }
+    const QTextBlock b = d->findBlockByNumber(lo);
+    const int offset = pos - (b.position() + lo);
+    const int len = b.length() - 1;
+    if (offset <= len) return b.position() + offset;
+    if (b.next().isValid()) return b.next().position();  // between CR and LF, or past the line
+    return b.position() + len;
+}
+
+int TMemo::selStart() const { return toCrlf(textCursor().selectionStart()); }
+
+void TMemo::setSelStart(int pos) {
+    QTextCursor c = textCursor();
+    c.setPosition(fromCrlf(pos));
+    setTextCursor(c);
+}
+
+int TMemo::selLength() const {
+    const QTextCursor c = textCursor();
+    return toCrlf(c.selectionEnd()) - toCrlf(c.selectionStart());
+}
+
+void TMemo::setSelLength(int length) {
+    QTextCursor c = textCursor();
+    const int start = toCrlf(c.selectionStart());
+    const int end = qBound(0, start + length, textLength());
+    c.setPosition(fromCrlf(start));
+    c.setPosition(fromCrlf(end), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+QString TMemo::selText() const {
+    QString s = textCursor().selectedText();
+    s.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    return s;
+}
+
+void TMemo::setSelText(const QString& text) {
+    QTextCursor c = textCursor();
+    c.insertText(toQtText(admitted(text)));
+    setTextCursor(c);
+}
+
+int TMemo::lineCount() const {
+    const int blocks = document()->blockCount();
+    // A final empty block is no line of its own, as in the platform's string lists.
+    return document()->lastBlock().length() == 1 ? blocks - 1 : blocks;
+}
+
+int TMemo::lineFromPos(int pos) const { return document()->findBlock(fromCrlf(pos)).blockNumber(); }
+
+int TMemo::lineStart(int line) const {
+    const QTextBlock b = document()->findBlockByNumber(line);
+    return b.isValid() ? b.position() + line : -1;
+}
+
+void TMemo::keyPressEvent(QKeyEvent* e) {
+    const QString t = e->text();
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    // Shift+Enter would insert a line separator inside the line; the platform breaks the line.
+    // The platform's memo has no redo.
+    if (e->matches(QKeySequence::Redo)) {
+        e->accept();
+        return;
+    }
+    if (enter && (e->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, t);
+        QPlainTextEdit::keyPressEvent(&plain);
+        return;
+    }
+    // A character beyond U+FFFF starts with a surrogate, which is no printable character by itself.
+    if (!t.isEmpty() && t != filtered(t) && (t.at(0).isPrint() || t.at(0).isSurrogate())) {
+        if (isReadOnly()) return;
+        textCursor().insertText(filtered(t));
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* e) {
+    const QString commit = filtered(e->commitString());
+    if (commit == e->commitString()) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent filtered(e->preeditString(), e->attributes());
+    filtered.setCommitString(commit, e->replacementStart(), e->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&filtered);
+}
+
+void TMemo::insertFromMimeData(const QMimeData* source) {
+    if (!source || !source->hasText()) return;
+    textCursor().insertText(toQtText(admitted(source->text())));
+    ensureCursorVisible();
+}
+
+// ---- TStringMemo
+
+int TStringMemo::clampPos(int pos) const {
+    pos = qBound(0, pos, int(m_text.size()));
+    if (pos > 0 && pos < m_text.size() && m_text[pos - 1] == QLatin1Char('\r') && m_text[pos] == QLatin1Char('\n'))
+        ++pos;
+    return pos;
+}
+
+void TStringMemo::materialize() const {
+    if (!m_pending) return;
+    m_text = m_source->text();
+    m_pending = false;
+}
+
+void TStringMemo::forgetSource() {
+    m_pending = false;
+    m_source = nullptr;
+}
+
+QString TStringMemo::text() const {
+    materialize();
+    return m_text;
+}
+
+int TStringMemo::textLength() const { return m_pending ? m_source->textLength() : int(m_text.size()); }
+
+void TStringMemo::setText(const QString& text) {
+    forgetSource();
+    m_text = admitted(text);
+    m_selStart = 0;
+    m_selLength = 0;
+}
+
+void TStringMemo::takeText(const TMemo* source) {
+    m_text.clear();
+    m_source = source;
+    m_revision = source->textRevision();
+    m_pending = true;
+    m_selStart = 0;
+    m_selLength = 0;
+}
+
+bool TStringMemo::holdsTextOf(const TMemo* source) const {
+    return m_source == source && m_revision == source->textRevision();
+}
+
+void TStringMemo::takeTextIfDiffers(const TMemo* source) {
+    if (holdsTextOf(source)) return;
+    // A text taken and not yet copied has its selection at the start, as a new text would.
+    const QString now = source->text();
+    if (m_pending || m_text != now) setText(now);
+    m_source = source;
+    m_revision = source->textRevision();
+}
+
+void TStringMemo::mirrorReplace(const TMemo* source, int start, int length, const QString& text) {
+    if (m_pending || m_source != source) {  // not known equal before the edit
+        setText(source->text());
+        m_source = source;
+        m_revision = source->textRevision();
+        return;
+    }
+    const QString t = admitted(text);
+    const bool changed = m_text.mid(start, length) != t;
+    m_text.replace(start, length, t);
+    if (changed) {
+        m_selStart = 0;
+        m_selLength = 0;
+    }
+    m_revision = source->textRevision();
+}
+
+void TStringMemo::setSelStart(int pos) {
+    materialize();
+    m_selStart = clampPos(pos);
+    m_selLength = 0;
+}
+
+void TStringMemo::setSelLength(int length) {
+    materialize();
+    const int end = clampPos(m_selStart + length);
+    if (end >= m_selStart) {
+        m_selLength = end - m_selStart;
+    } else {
+        m_selLength = m_selStart - end;
+        m_selStart = end;
+    }
+}
+
+QString TStringMemo::selText() const { return m_text.mid(m_selStart, m_selLength); }
+
+void TStringMemo::setSelText(const QString& text) {
+    materialize();
+    forgetSource();
+    const QString t = admitted(text);
+    m_text.replace(m_selStart, m_selLength, t);
+    m_selStart += int(t.size());
+    m_selLength = 0;
+}
+
+int TStringMemo::lineCount() const { return int(textfile::splitLines(text()).size()); }
+
+int TStringMemo::lineFromPos(int pos) const { return MemoText::lineFromPos(pos); }
+
+int TStringMemo::lineStart(int line) const { return MemoText::lineStart(line); }

@@ -1,8 +1,0 @@
-#include "platform/launch.h"
-
-#include <QProcess>
-
-bool startProgram(const QString& program, const QString& argument) {
-    if (program.isEmpty()) return false;
-    return QProcess::startDetached(program, {argument});
-}
