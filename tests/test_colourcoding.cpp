@@ -56,9 +56,9 @@ TEST_F(ColourCoding, ColourListHoldsTheSixteenColoursByFinnishName) {
     ASSERT_EQ(list->count(), 16);
     EXPECT_EQ(list->itemText(4), QStringLiteral("laivaston sininen"));
     EXPECT_EQ(list->itemText(6), QStringLiteral("vihertävän sininen"));
-    EXPECT_TRUE(list->selectColor(0xFFFF00));
+    EXPECT_TRUE(list->selectColour(0xFFFF00));
     EXPECT_EQ(list->itemText(list->currentIndex()), QStringLiteral("akvamariini"));
-    EXPECT_FALSE(list->selectColor(0x123456));
+    EXPECT_FALSE(list->selectColour(0x123456));
     EXPECT_EQ(list->currentIndex(), 14);
 }
 

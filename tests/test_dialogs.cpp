@@ -73,7 +73,7 @@ TEST_F(Calculator, MenuOpensWhiteAndCopyLeavesTheDocument) {
         EXPECT_EQ(labels(), "FFFFFF");
         EXPECT_EQ(bars(0) + bars(1) + bars(2), 3 * 255);
         EXPECT_EQ(RGBlaskuri->ComboBox1->currentText(), "White");
-        EXPECT_EQ(RGBlaskuri->previewColor(), QColor(Qt::white));
+        EXPECT_EQ(RGBlaskuri->previewColour(), QColor(Qt::white));
         RGBlaskuri->TrackBar3->setValue(0x40);
         QTest::keyClick(RGBlaskuri->BitBtn1, Qt::Key_Space);
     });
@@ -117,7 +117,7 @@ TEST_F(Calculator, NamedColourSetsBarsLabelsAndPreview) {
     EXPECT_EQ(bars(2), 128);
     EXPECT_EQ(labels(), "000080");
     EXPECT_EQ(RGBlaskuri->Edit1->text(), "000080");
-    EXPECT_EQ(RGBlaskuri->previewColor(), QColor(0, 0, 128));
+    EXPECT_EQ(RGBlaskuri->previewColour(), QColor(0, 0, 128));
     RGBlaskuri->ComboBox1Click(RGBlaskuri->ComboBox1->findText("seashell"));
     EXPECT_EQ(RGBlaskuri->Edit1->text(), "FFF5EE");
     RGBlaskuri->ComboBox1->lineEdit()->clear();

@@ -10,7 +10,7 @@
 #include "appfixture.h"
 #include "editor/tmainform.h"
 #include "platform/editor/colormemo.h"
-#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controlcolour.h"
 #include "platform/text/convert.h"
 #include "platform/dialogs/fontdialog.h"
 #include "settings/tasetukset.h"
@@ -70,10 +70,10 @@ TEST_F(FontPrompt, ChosenColourReachesEachCallerAndOpensTheNextPrompt) {
          [](FontPrompt*) {
              Asetukset->BitBtn3->click();
              EXPECT_EQ(Asetukset->settingsLines().line(49), QStringLiteral("clRed"));
-             EXPECT_EQ(convert::controlFontColor(MainForm->ColorMemo1), qint32(kRed));
+             EXPECT_EQ(convert::controlFontColour(MainForm->ColorMemo1), qint32(kRed));
          }},
         {"quick help", [](FontPrompt*) {}, [] { MainForm->SpeedButton6->click(); },
-         [](FontPrompt*) { EXPECT_EQ(convert::controlFontColor(MainForm->RichEdit2), qint32(kRed)); }},
+         [](FontPrompt*) { EXPECT_EQ(convert::controlFontColour(MainForm->RichEdit2), qint32(kRed)); }},
         {"site wizard page 3", [](FontPrompt* t) { t->walkSiteWizardToPage5(); },
          [] { Sivuvelho_sivu3->Button6->click(); },
          [](FontPrompt* t) {
@@ -90,13 +90,13 @@ TEST_F(FontPrompt, ChosenColourReachesEachCallerAndOpensTheNextPrompt) {
         SCOPED_TRACE(c.caller);
         c.before(this);
         answerFont(Answer::Ok, [](Prompt& p) {
-            EXPECT_EQ(convert::colorToRGB(qint32(p.color)), convert::colorToRGB(clWindowText));
+            EXPECT_EQ(convert::colorToRGB(qint32(p.colour)), convert::colorToRGB(clWindowText));
             p.font = QFont(QStringLiteral("Verdana"), 10);
-            p.color = kRed;
+            p.colour = kRed;
         });
         c.open();
         c.expectChosen(this);
-        answerFont(Answer::Cancel, [](Prompt& p) { EXPECT_EQ(p.color, kRed); });
+        answerFont(Answer::Cancel, [](Prompt& p) { EXPECT_EQ(p.colour, kRed); });
         c.open();
         EXPECT_EQ(prompts->pending(), 0);
     }
@@ -109,10 +109,10 @@ TEST_F(FontPrompt, ColourListShowsTheGivenColour) {
         const char* shown;
     } cases[] = {{0x800000, 16, "Laivastonsininen"}, {0x123456, 17, "Mukautettu"}, {clWindowText, 16, "Musta"}};
     for (const auto& c : cases) {
-        FontColorDialog d(QFont(QStringLiteral("MS Sans Serif"), 8), c.given);
+        FontColourDialog d(QFont(QStringLiteral("MS Sans Serif"), 8), c.given);
         EXPECT_EQ(d.Color->count(), c.entries) << c.shown;
         EXPECT_EQ(d.Color->currentText(), QString::fromUtf8(c.shown));
-        EXPECT_EQ(d.selectedColor(), convert::colorToRGB(c.given)) << c.shown;
+        EXPECT_EQ(d.selectedColour(), convert::colorToRGB(c.given)) << c.shown;
         EXPECT_EQ(d.selectedFont().family(), QStringLiteral("MS Sans Serif"));
         EXPECT_EQ(d.selectedFont().pointSize(), 8);
     }
@@ -122,7 +122,7 @@ TEST_F(FontPrompt, ColourListShowsTheGivenColour) {
 TEST_F(FontPrompt, RealDialogReturnsFontAndColour) {
     setPromptService(nullptr);
     QTimer::singleShot(0, qApp, [] {
-        auto* d = qobject_cast<FontColorDialog*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<FontColourDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         d->Family->setEditText(QStringLiteral("Verdana"));
         d->Style->setCurrentIndex(3);
@@ -139,11 +139,11 @@ TEST_F(FontPrompt, RealDialogReturnsFontAndColour) {
     Prompt p;
     p.kind = PromptKind::Font;
     p.font = QFont(QStringLiteral("MS Sans Serif"), 8);
-    p.color = 0x123456;
+    p.colour = 0x123456;
     const Answer answer = ::prompts().ask(p);
     setPromptService(prompts.get());
     ASSERT_EQ(answer, Answer::Ok);
-    EXPECT_EQ(p.color, kRed);
+    EXPECT_EQ(p.colour, kRed);
     EXPECT_EQ(p.font.family(), QStringLiteral("Verdana"));
     EXPECT_EQ(p.font.pointSize(), 14);
     EXPECT_TRUE(p.font.bold());

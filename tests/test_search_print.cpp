@@ -116,16 +116,16 @@ TEST_F(Printing, CancelPrintsNothingAndAPrinterFailureIsReported) {
 TEST_F(Printing, QuickHelpTakesTheChosenFontColourAndTheSettingsLoadPresetsItsBackground) {
     ScriptedPrompts::Expected font;
     font.kind = PromptKind::Font;
-    font.act = [](Prompt& p) { p.color = 0x0000FF; };  // red
+    font.act = [](Prompt& p) { p.colour = 0x0000FF; };  // red
     prompts->expect(font);
     M()->SpeedButton6Click();
     EXPECT_EQ(M()->RichEdit2->palette().color(QPalette::Text), QColor(255, 0, 0));
 
     ScriptedPrompts::Expected colour;
-    colour.kind = PromptKind::Color;
+    colour.kind = PromptKind::Colour;
     colour.act = [](Prompt& p) {
-        EXPECT_EQ(p.color, 0xC0C0C0u);
-        p.color = 0xFF0000;  // blue
+        EXPECT_EQ(p.colour, 0xC0C0C0u);
+        p.colour = 0xFF0000;  // blue
     };
     prompts->expect(colour);
     M()->SpeedButton7Click();
@@ -134,7 +134,7 @@ TEST_F(Printing, QuickHelpTakesTheChosenFontColourAndTheSettingsLoadPresetsItsBa
 
     M()->ColorDialog3Color = 0;
     Asetukset->BitBtn2Click();  // "Avaa" loads the settings again
-    colour.act = [](Prompt& p) { EXPECT_EQ(p.color, 0xFF0000u); };
+    colour.act = [](Prompt& p) { EXPECT_EQ(p.colour, 0xFF0000u); };
     colour.answer = Answer::Cancel;
     prompts->expect(colour);
     M()->SpeedButton7Click();

@@ -15,7 +15,7 @@
 #include "dialogs/tsplash.h"
 #include "platform/text/ansi.h"
 #include "platform/editor/colormemo.h"
-#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controlcolour.h"
 #include "platform/text/convert.h"
 #include "platform/widgets/imageindex.h"
 #include "platform/text/textfile.h"
@@ -261,7 +261,7 @@ TEST_F(Settings, HandEditsSurviveOnlyInLinesThatAreNotCollected) {
 
 TEST_F(Settings, ColoursAreReadInEveryFormAndWrittenByName) {
     loadWith({{48, "16711680"}, {49, "CLWHITE"}});
-    EXPECT_EQ(convert::controlColor(MainForm->ColorMemo1), 0xFF0000);
+    EXPECT_EQ(convert::controlColour(MainForm->ColorMemo1), 0xFF0000);
     EXPECT_EQ(MainForm->ColorMemo1->palette().color(QPalette::Base), QColor(0, 0, 255));
     save();
     EXPECT_EQ(fileLine(48), "clBlue");
@@ -270,7 +270,7 @@ TEST_F(Settings, ColoursAreReadInEveryFormAndWrittenByName) {
     save();
     EXPECT_EQ(fileLine(48), "$00123456");
     EXPECT_EQ(fileLine(49), "clBtnFace");
-    EXPECT_EQ(convert::controlColor(Asetukset->ColorMemo1), 0x123456) << "the sample memo follows the editor";
+    EXPECT_EQ(convert::controlColour(Asetukset->ColorMemo1), 0x123456) << "the sample memo follows the editor";
 }
 
 TEST_F(Settings, SwitchLinesSetTheWindowsAndTheLabels) {

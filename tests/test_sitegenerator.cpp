@@ -79,7 +79,7 @@ TEST(SiteGenerator, BodyLinesFollowBackgroundChoices) {
 
 TEST(SiteGenerator, TextAndLinkColoursComeFromTheirValues) {
     SiteChoices c;
-    c.textColor = 0x0000FF;
+    c.textColour = 0x0000FF;
     c.link = htmlcolor::clWindowText;  // a system colour is written as the colour it shows
     c.visitedLink = 0x563412;
     EXPECT_EQ(bodyOf(c).mid(0, 2),

@@ -15,7 +15,7 @@
 #include "dialogs/tprojekti.h"
 #include "editor/tmainform.h"
 #include "platform/editor/colormemo.h"
-#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controlcolour.h"
 #include "platform/text/convert.h"
 #include "platform/text/errors.h"
 #include "wizards/htmlcolor.h"
@@ -327,8 +327,8 @@ TEST_F(SiteWizard, NewRunForgetsBackgroundAndColoursOnly) {
     Sivuvelho_sivu4->OpenPictureDialog1.fileName = QStringLiteral("/kuvat/alku.png");
     Sivuvelho_sivu4->OpenPictureDialog2.fileName = QStringLiteral("/kuvat/tausta.png");
     Sivuvelho_sivu4->Edit1->setText(QStringLiteral("Otsikko"));
-    convert::setControlColor(Sivuvelho_sivu3->Memo2, 0xFFFFFF);
-    convert::setControlFontColor(Sivuvelho_sivu3->Memo2, 0x0000FF);
+    convert::setControlColour(Sivuvelho_sivu3->Memo2, 0xFFFFFF);
+    convert::setControlFontColour(Sivuvelho_sivu3->Memo2, 0x0000FF);
     Sivuvelho_sivu1->close();
 
     struct Choice {
@@ -337,7 +337,7 @@ TEST_F(SiteWizard, NewRunForgetsBackgroundAndColoursOnly) {
     };
     for (const Choice& c : {Choice{&TSivuvelho::SpeedButton2, Taulukkovelho}, Choice{&TSivuvelho::SpeedButton3, intkuva}}) {
         Sivuvelho_sivu4->OpenPictureDialog2.fileName = QStringLiteral("/kuvat/tausta.png");
-        convert::setControlColor(Sivuvelho_sivu3->Memo2, 0xFFFFFF);
+        convert::setControlColour(Sivuvelho_sivu3->Memo2, 0xFFFFFF);
         ScriptedPrompts::Expected e;
         e.kind = PromptKind::Modal;
         e.act = [&c](Prompt&) {
@@ -349,8 +349,8 @@ TEST_F(SiteWizard, NewRunForgetsBackgroundAndColoursOnly) {
         EXPECT_TRUE(c.shown->isVisible());
         EXPECT_TRUE(Sivuvelho->SpeedButton1->isChecked());  // set down again when the modal run returns
         EXPECT_TRUE(Sivuvelho_sivu4->OpenPictureDialog2.fileName.isEmpty());
-        EXPECT_EQ(convert::controlColor(Sivuvelho_sivu3->Memo2), htmlcolor::clWindow);
-        EXPECT_EQ(convert::controlFontColor(Sivuvelho_sivu3->Memo2), htmlcolor::clWindowText);
+        EXPECT_EQ(convert::controlColour(Sivuvelho_sivu3->Memo2), htmlcolor::clWindow);
+        EXPECT_EQ(convert::controlFontColour(Sivuvelho_sivu3->Memo2), htmlcolor::clWindowText);
         c.shown->close();
     }
     EXPECT_EQ(Sivuvelho_sivu4->OpenPictureDialog1.fileName, QStringLiteral("/kuvat/alku.png"));
@@ -413,23 +413,23 @@ TEST_F(SiteWizard, FontDialogSetsLabelsEvenWhenCancelled) {
 TEST_F(SiteWizard, LinkColourDialogOpensOnExactItemText) {
     QComboBox* combo = Sivuvelho_sivu3->ComboBox1;
     ScriptedPrompts::Expected red;
-    red.kind = PromptKind::Color;
-    red.act = [](Prompt& p) { p.color = 0x0000FF; };
+    red.kind = PromptKind::Colour;
+    red.act = [](Prompt& p) { p.colour = 0x0000FF; };
     prompts->expect(red);
     combo->setFocus();
     combo->lineEdit()->clear();
     typeText(combo->lineEdit(), QStringLiteral("Vieraillun linkin väri"));  // opens once, at the last letter
     EXPECT_EQ(prompts->pending(), 0);
-    EXPECT_EQ(convert::controlFontColor(Sivuvelho_sivu3->Label2), 0x0000FF);
+    EXPECT_EQ(convert::controlFontColour(Sivuvelho_sivu3->Label2), 0x0000FF);
     typeText(combo->lineEdit(), QStringLiteral("x"));
 
     ScriptedPrompts::Expected again;
-    again.kind = PromptKind::Color;
-    again.act = [](Prompt& p) { EXPECT_EQ(p.color, 0x0000FFu); };  // opens with the last colour
+    again.kind = PromptKind::Colour;
+    again.act = [](Prompt& p) { EXPECT_EQ(p.colour, 0x0000FFu); };  // opens with the last colour
     again.answer = Answer::Cancel;
     prompts->expect(again);
     combo->setCurrentIndex(2);
-    EXPECT_EQ(convert::controlFontColor(Sivuvelho_sivu3->Label3), 0xFFFF00);
+    EXPECT_EQ(convert::controlFontColour(Sivuvelho_sivu3->Label3), 0xFFFF00);
 }
 
 TEST_F(SiteWizard, ChoosingTheItemAlreadyShownOpensTheColourDialog) {
@@ -442,21 +442,21 @@ TEST_F(SiteWizard, ChoosingTheItemAlreadyShownOpensTheColourDialog) {
     };
     auto colourTo = [this](quint32 c) {
         ScriptedPrompts::Expected e;
-        e.kind = PromptKind::Color;
-        e.act = [c](Prompt& p) { p.color = c; };
+        e.kind = PromptKind::Colour;
+        e.act = [c](Prompt& p) { p.colour = c; };
         prompts->expect(e);
     };
     colourTo(0x00FF00);  // the box starts with this item's text
     choose(0);
     EXPECT_EQ(prompts->pending(), 0);
-    EXPECT_EQ(convert::controlFontColor(Sivuvelho_sivu3->Label1), 0x00FF00);
+    EXPECT_EQ(convert::controlFontColour(Sivuvelho_sivu3->Label1), 0x00FF00);
     colourTo(0x0000FF);  // another item: one dialog, not two
     choose(1);
-    EXPECT_EQ(convert::controlFontColor(Sivuvelho_sivu3->Label2), 0x0000FF);
+    EXPECT_EQ(convert::controlFontColour(Sivuvelho_sivu3->Label2), 0x0000FF);
     colourTo(0x123456);  // the same item once more
     choose(1);
     EXPECT_EQ(prompts->pending(), 0);
-    EXPECT_EQ(convert::controlFontColor(Sivuvelho_sivu3->Label2), 0x123456);
+    EXPECT_EQ(convert::controlFontColour(Sivuvelho_sivu3->Label2), 0x123456);
 }
 
 TEST_F(SiteWizard, EnterInAComboAddsNoItem) {
@@ -470,8 +470,8 @@ TEST_F(SiteWizard, EnterInAComboAddsNoItem) {
 
 TEST_F(SiteWizard, ChosenColoursReachThePage) {
     ScriptedPrompts::Expected white;
-    white.kind = PromptKind::Color;
-    white.act = [](Prompt& p) { p.color = 0xFFFFFF; };
+    white.kind = PromptKind::Colour;
+    white.act = [](Prompt& p) { p.colour = 0xFFFFFF; };
     startFromMenu();
     Sivuvelho_sivu1->Edit1->setText(site);
     walkToPage5();

@@ -56,13 +56,13 @@ TEST_F(TableWizard, FontSizeIsPointsOverFourRoundedHalfUp) {
 
 TEST_F(TableWizard, CancelledColourKeepsThePreviousOne) {
     ScriptedPrompts::Expected pick;
-    pick.kind = PromptKind::Color;
-    pick.act = [](Prompt& p) { p.color = 0x0000FF; };  // red
+    pick.kind = PromptKind::Colour;
+    pick.act = [](Prompt& p) { p.colour = 0x0000FF; };  // red
     prompts->expect(pick);
     ScriptedPrompts::Expected cancel;
-    cancel.kind = PromptKind::Color;
+    cancel.kind = PromptKind::Colour;
     cancel.answer = Answer::Cancel;
-    cancel.act = [](Prompt& p) { EXPECT_EQ(p.color, 0x0000FFu); p.color = 0x00FF00; };
+    cancel.act = [](Prompt& p) { EXPECT_EQ(p.colour, 0x0000FFu); p.colour = 0x00FF00; };
     prompts->expect(cancel);
     T()->SpeedButton7Click();
     T()->SpeedButton7Click();

@@ -6,7 +6,7 @@
 #include "dialogs/tsplash.h"
 #include "editor/tmainform.h"
 #include "platform/editor/colormemo.h"
-#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controlcolour.h"
 #include "platform/text/convert.h"
 #include "settings/tasetukset.h"
 
@@ -95,11 +95,11 @@ TEST_F(ViewSwitches, FileManagerSwitchUsesTheCollapseButtons) {
 TEST_F(ViewSwitches, FontDialogCancelChangesNothingAndOkReachesEditorSampleAndPreview) {
     TColorMemo* editor = MainForm->ColorMemo1;
     const QFont before = editor->font();
-    const qint32 colourBefore = convert::controlFontColor(editor);
+    const qint32 colourBefore = convert::controlFontColour(editor);
     expectDialog(PromptKind::Font, Answer::Cancel, [](Prompt& p) { p.font = QFont("Courier", 20); });
     press(Qt::Key_F7);
     EXPECT_EQ(editor->font(), before);
-    EXPECT_EQ(convert::controlFontColor(editor), colourBefore);
+    EXPECT_EQ(convert::controlFontColour(editor), colourBefore);
     EXPECT_NE(MainForm->FontDialog1.font.pointSize(), 20);
 
     QFont chosen(QStringLiteral("Courier"), 14);
@@ -107,41 +107,41 @@ TEST_F(ViewSwitches, FontDialogCancelChangesNothingAndOkReachesEditorSampleAndPr
     expectDialog(PromptKind::Font, Answer::Ok, [&](Prompt& p) {
         EXPECT_EQ(p.font.pointSize(), 10);  // opens with the loaded font
         p.font = chosen;
-        p.color = clRed;
+        p.colour = clRed;
     });
     press(Qt::Key_F7);
     for (QWidget* w : {static_cast<QWidget*>(editor), static_cast<QWidget*>(Esikatselu1->EsiRichEdit1)}) {
         EXPECT_EQ(w->font().family(), chosen.family()) << w->objectName().toStdString();
         EXPECT_EQ(w->font().pointSize(), 14);
         EXPECT_TRUE(w->font().bold());
-        EXPECT_EQ(convert::controlFontColor(w), clRed);
+        EXPECT_EQ(convert::controlFontColour(w), clRed);
     }
-    EXPECT_EQ(convert::controlFontColor(Asetukset->ColorMemo1), clRed);
+    EXPECT_EQ(convert::controlFontColour(Asetukset->ColorMemo1), clRed);
     EXPECT_NE(Asetukset->ColorMemo1->font().pointSize(), 14);  // the sample keeps its own font
 
     save();
     EXPECT_EQ(line(36), chosen.family());
     EXPECT_EQ(line(37), "14");
     EXPECT_EQ(line(49), "clRed");
-    EXPECT_EQ(convert::controlFontColor(editor), clRed);
+    EXPECT_EQ(convert::controlFontColour(editor), clRed);
 }
 
 TEST_F(ViewSwitches, ColourDialogSetsTheThreeBackgroundsOnOkOnly) {
     TColorMemo* editor = MainForm->ColorMemo1;
-    const qint32 before = convert::controlColor(editor);
-    expectDialog(PromptKind::Color, Answer::Cancel, [](Prompt& p) { p.color = clNavy; });
+    const qint32 before = convert::controlColour(editor);
+    expectDialog(PromptKind::Colour, Answer::Cancel, [](Prompt& p) { p.colour = clNavy; });
     press(Qt::Key_F8);
-    EXPECT_EQ(convert::controlColor(editor), before);
-    EXPECT_NE(MainForm->ColorDialog2.color, quint32(clNavy));
+    EXPECT_EQ(convert::controlColour(editor), before);
+    EXPECT_NE(MainForm->ColorDialog2.colour, quint32(clNavy));
 
-    expectDialog(PromptKind::Color, Answer::Ok, [](Prompt& p) { p.color = clNavy; });
+    expectDialog(PromptKind::Colour, Answer::Ok, [](Prompt& p) { p.colour = clNavy; });
     press(Qt::Key_F8);
     for (QWidget* w : {static_cast<QWidget*>(editor), static_cast<QWidget*>(Asetukset->ColorMemo1),
                        static_cast<QWidget*>(Esikatselu1->EsiRichEdit1)})
-        EXPECT_EQ(convert::controlColor(w), clNavy) << w->objectName().toStdString();
+        EXPECT_EQ(convert::controlColour(w), clNavy) << w->objectName().toStdString();
     save();
     EXPECT_EQ(line(48), "clNavy");
-    EXPECT_EQ(convert::controlColor(Asetukset->ColorMemo1), clNavy);
+    EXPECT_EQ(convert::controlColour(Asetukset->ColorMemo1), clNavy);
 }
 
 TEST_F(ViewSwitches, ChosenBrowserPathGoesToItsLineAtOnceTypedOneWaits) {

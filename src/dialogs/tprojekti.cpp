@@ -57,7 +57,7 @@ void TProjekti::buildPages() {
     PageControl1->setMultiLine(true);
     TreeView1 = named(new QTreeWidget, "TreeView1");
     TreeView1->setHeaderHidden(true);
-    scrollSideways(TreeView1);
+    fit::scrollSideways(TreeView1);
     setHint(TreeView1, QStringLiteral("Puu-näkymä|Ohjelma etsii listan objektin"));
     TreeView1->viewport()->installEventFilter(this);
     TabSheet1 = page(PageControl1, "TabSheet1", QStringLiteral("Puu"), TreeView1);

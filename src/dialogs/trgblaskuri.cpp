@@ -49,7 +49,7 @@ TRGBlaskuri::TRGBlaskuri(QWidget* parent) : TForm(QStringLiteral("RGBlaskuri"), 
     buildStrip();
     v->addWidget(GroupBox1);
     v->addWidget(EnhPanel1);
-    setFixedDesignSize(this, QSize(257, 241));
+    fit::setFixedDesignSize(this, QSize(257, 241));
     centreOnScreen(this);
     setTabOrder(BitBtn1, ComboBox1);
     BitBtn1->setFocus();
@@ -120,7 +120,7 @@ void TRGBlaskuri::ResetToWhite() {
     showCurrentColour();
 }
 
-QColor TRGBlaskuri::previewColor() const { return Panel6->palette().color(QPalette::Window); }
+QColor TRGBlaskuri::previewColour() const { return Panel6->palette().color(QPalette::Window); }
 
 void TRGBlaskuri::showCurrentColour() {
     const QColor c(convert::strToInt("$" + Label4->text()), convert::strToInt("$" + Label5->text()),

@@ -35,7 +35,7 @@ public:
 
     // The menu's opening: white, unless a replacement is pending.
     void ResetToWhite();
-    QColor previewColor() const;
+    QColor previewColour() const;
 
 public slots:
     void TrackBar1Change();

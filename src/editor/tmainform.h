@@ -585,7 +585,7 @@ public:
 
     // ---- Settings hand-off
     // Components the settings load drives and "Tallenna" reads (tmainform_settings.cpp).
-    Prompt FontDialog1;       // the editor's font; its colour in .color
+    Prompt FontDialog1;       // the editor's font; its colour in .colour
     Prompt ColorDialog2;      // the editor's background colour
     QFont FontDialog3Font;    // takes the quick-help text's font name at every load
     QMenu* PopupMenu6 = nullptr;  // line sizes

@@ -6,7 +6,7 @@
 #include "dialogs/taboutbox.h"
 #include "editor/tmainform.h"
 #include "platform/editor/colormemo.h"
-#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controlcolour.h"
 #include "platform/text/convert.h"
 #include "platform/text/errors.h"
 #include "platform/widgets/textprinter.h"
@@ -54,8 +54,8 @@ void TMainForm::buildPrinting() {
     RichEdit2->viewport()->setCursor(Qt::ArrowCursor);
     RichEdit2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit2->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    convert::setControlColor(RichEdit2, 0xC0C0C0);
-    convert::setControlFontColor(RichEdit2, 0x000000);
+    convert::setControlColour(RichEdit2, 0xC0C0C0);
+    convert::setControlFontColour(RichEdit2, 0x000000);
     RichEdit2->setLines(quickHelpLines());
     v->addWidget(RichEdit2, 1);
 
@@ -95,21 +95,21 @@ void TMainForm::SpeedButton6Click() {
     Prompt p;
     p.kind = PromptKind::Font;
     p.font = FontDialog2Font;
-    p.color = quint32(FontDialog2Color);
+    p.colour = quint32(FontDialog2Color);
     if (prompts().ask(p) != Answer::Ok) return;
     FontDialog2Font = p.font;
-    FontDialog2Color = qint32(p.color);
+    FontDialog2Color = qint32(p.colour);
     RichEdit2->setFont(p.font);
-    convert::setControlFontColor(RichEdit2, qint32(p.color));
+    convert::setControlFontColour(RichEdit2, qint32(p.colour));
 }
 
 void TMainForm::SpeedButton7Click() {
     Prompt p;
-    p.kind = PromptKind::Color;
-    p.color = ColorDialog3Color;
+    p.kind = PromptKind::Colour;
+    p.colour = ColorDialog3Color;
     if (prompts().ask(p) != Answer::Ok) return;
-    ColorDialog3Color = p.color;
-    convert::setControlColor(RichEdit2, qint32(p.color));
+    ColorDialog3Color = p.colour;
+    convert::setControlColour(RichEdit2, qint32(p.colour));
 }
 
 void TMainForm::BitBtn5Click() {

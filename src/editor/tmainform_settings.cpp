@@ -15,7 +15,7 @@ QAction* sizeItem(QMenu* menu, const char* name, const QString& caption) {
 
 void TMainForm::buildSettingsHandOff() {
     FontDialog1.kind = PromptKind::Font;
-    ColorDialog2.kind = PromptKind::Color;
+    ColorDialog2.kind = PromptKind::Colour;
     PopupMenu6 = new QMenu(this);
     PopupMenu6->setObjectName(QStringLiteral("PopupMenu6"));
     Viiva11 = sizeItem(PopupMenu6, "Viiva11", QStringLiteral("Viiva &1"));

@@ -6,7 +6,7 @@
 #include "editor/tmainform.h"
 #include "platform/widgets/colorcombobox.h"
 #include "platform/editor/colormemo.h"
-#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controlcolour.h"
 #include "platform/text/convert.h"
 #include "platform/text/errors.h"
 #include "platform/widgets/radiogroup.h"
@@ -40,7 +40,7 @@ void TAsetukset::buildColourPage() {
     ColorMemo1->setFocusPolicy(Qt::ClickFocus);
     ColorMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ColorMemo1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    convert::setControlColor(ColorMemo1, clSilver);
+    convert::setControlColour(ColorMemo1, clSilver);
     InstallColourRules(ColorMemo1);
     ColorMemo1->setLines(colourSampleLines());
 
@@ -63,14 +63,14 @@ void TAsetukset::RadioGroup1Click() { SelectRuleColour(); }
 void TAsetukset::SelectRuleColour() {
     const int part = RadioGroup1->itemIndex();
     if (part < 0 || part >= ColorMemo1->ColorRules.size()) return;
-    ComboBox1->selectColor(ColorMemo1->ColorRules[part].DefKeyColor);
+    ComboBox1->selectColour(ColorMemo1->ColorRules[part].DefKeyColor);
 }
 
 // The sample takes the picked colour for the chosen part; the editor takes all six of the sample's.
 void TAsetukset::ComboBox1Change() {
     const int part = RadioGroup1->itemIndex();
     ColourSet colours = ruleColours(ColorMemo1);
-    if (part >= 0 && part < kColourParts) colours[part] = ComboBox1->selectedColor();
+    if (part >= 0 && part < kColourParts) colours[part] = ComboBox1->selectedColour();
     setRuleColours(ColorMemo1, colours);
     setRuleColours(MainForm->ColorMemo1, colours);
 }
@@ -84,9 +84,9 @@ void TAsetukset::applyColourRules(const SettingsLines& s) {
         ColorMemo1->ColorRules[i].DefKeyColor = convert::stringToColor(s.line(kFirstColourLine + i));
     ColorMemo1->Refresh();
     setRuleColours(MainForm->ColorMemo1, ruleColours(ColorMemo1));
-    convert::setControlColor(ColorMemo1, convert::controlColor(MainForm->ColorMemo1));
-    convert::setControlFontColor(ColorMemo1, convert::controlFontColor(MainForm->ColorMemo1));
-    ComboBox1->selectColor(ColorMemo1->ColorRules[cpComments].DefKeyColor);
+    convert::setControlColour(ColorMemo1, convert::controlColour(MainForm->ColorMemo1));
+    convert::setControlFontColour(ColorMemo1, convert::controlFontColour(MainForm->ColorMemo1));
+    ComboBox1->selectColour(ColorMemo1->ColorRules[cpComments].DefKeyColor);
 }
 
 void TAsetukset::collectColourRules(SettingsLines& s) const {

@@ -1,7 +1,7 @@
 #include "dialogs/tesikatselu1.h"
 #include "editor/tmainform.h"
 #include "platform/editor/colormemo.h"
-#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controlcolour.h"
 #include "platform/text/convert.h"
 #include "settings/tasetukset.h"
 
@@ -12,12 +12,12 @@ void TAsetukset::SpeedButton6Click() {
     Prompt dialog = m->FontDialog1;
     if (prompts().ask(dialog) != Answer::Ok) return;
     m->FontDialog1 = dialog;
-    const qint32 colour = qint32(dialog.color);
+    const qint32 colour = qint32(dialog.colour);
     for (QWidget* w : {static_cast<QWidget*>(m->ColorMemo1), static_cast<QWidget*>(Esikatselu1->EsiRichEdit1)}) {
         w->setFont(dialog.font);
-        convert::setControlFontColor(w, colour);
+        convert::setControlFontColour(w, colour);
     }
-    convert::setControlFontColor(ColorMemo1, colour);
+    convert::setControlFontColour(ColorMemo1, colour);
 }
 
 void TAsetukset::SpeedButton7Click() {
@@ -25,10 +25,10 @@ void TAsetukset::SpeedButton7Click() {
     Prompt dialog = m->ColorDialog2;
     if (prompts().ask(dialog) != Answer::Ok) return;
     m->ColorDialog2 = dialog;
-    const qint32 colour = qint32(dialog.color);
-    convert::setControlColor(m->ColorMemo1, colour);
-    convert::setControlColor(ColorMemo1, colour);
-    convert::setControlColor(Esikatselu1->EsiRichEdit1, colour);
+    const qint32 colour = qint32(dialog.colour);
+    convert::setControlColour(m->ColorMemo1, colour);
+    convert::setControlColour(ColorMemo1, colour);
+    convert::setControlColour(Esikatselu1->EsiRichEdit1, colour);
 }
 
 void TAsetukset::SpeedButton9Click() { chooseBrowserPath(Edit1, 50); }

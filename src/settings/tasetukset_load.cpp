@@ -6,7 +6,7 @@
 #include "dialogs/tsplash.h"
 #include "editor/tmainform.h"
 #include "platform/editor/colormemo.h"
-#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controlcolour.h"
 #include "platform/text/convert.h"
 #include "platform/text/errors.h"
 #include "platform/desktop/windowbounds.h"
@@ -101,7 +101,7 @@ void TAsetukset::BitBtn2Click() {
 }
 
 void TAsetukset::prepareQuickHelp() {
-    MainForm->ColorDialog3Color = convert::colorToRGB(convert::controlColor(MainForm->RichEdit2));
+    MainForm->ColorDialog3Color = convert::colorToRGB(convert::controlColour(MainForm->RichEdit2));
     MainForm->FontDialog3Font.setFamily(MainForm->RichEdit2->font().family());
 }
 
@@ -239,13 +239,13 @@ void TAsetukset::applyWindows(const SettingsLines& s) {
 void TAsetukset::applyEditor(const SettingsLines& s) {
     TMainForm* m = MainForm;
     const qint32 back = stringToColor(s.line(48));
-    convert::setControlColor(m->ColorMemo1, back);
-    convert::setControlColor(Esikatselu1->EsiRichEdit1, back);
-    m->ColorDialog2.color = convert::colorToRGB(back);
+    convert::setControlColour(m->ColorMemo1, back);
+    convert::setControlColour(Esikatselu1->EsiRichEdit1, back);
+    m->ColorDialog2.colour = convert::colorToRGB(back);
     const qint32 text = stringToColor(s.line(49));
-    convert::setControlFontColor(m->ColorMemo1, text);
-    convert::setControlFontColor(Esikatselu1->EsiRichEdit1, text);
-    m->FontDialog1.color = convert::colorToRGB(text);
+    convert::setControlFontColour(m->ColorMemo1, text);
+    convert::setControlFontColour(Esikatselu1->EsiRichEdit1, text);
+    m->FontDialog1.colour = convert::colorToRGB(text);
 }
 
 // Browsers, file manager folder and filter, preview switch, tag bar, image-map editor, tag panel width.

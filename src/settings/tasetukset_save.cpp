@@ -5,7 +5,7 @@
 #include "dialogs/tsplash.h"
 #include "editor/tmainform.h"
 #include "platform/editor/colormemo.h"
-#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controlcolour.h"
 #include "platform/text/convert.h"
 #include "platform/text/errors.h"
 #include "platform/widgets/imageindex.h"
@@ -88,8 +88,8 @@ void TAsetukset::collectEditorAndFiles(SettingsLines& s) const {
     s.setLine(37, QString::number(m->FontDialog1.font.pointSize()));
     collectWindow(s, m, 38, 42);
     collectWindow(s, Esikatselu1, 43, 47);
-    s.setLine(48, convert::colorToString(convert::controlColor(m->ColorMemo1)));
-    s.setLine(49, convert::colorToString(convert::controlFontColor(m->ColorMemo1)));
+    s.setLine(48, convert::colorToString(convert::controlColour(m->ColorMemo1)));
+    s.setLine(49, convert::colorToString(convert::controlFontColour(m->ColorMemo1)));
     s.setLine(50, Edit1->text());
     s.setLine(51, Edit2->text());
     s.setLine(52, Edit3->text());

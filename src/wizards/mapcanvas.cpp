@@ -28,7 +28,7 @@ void TMapOverlay::reset() {
 void TMapOverlay::line(QPoint from, QPoint to) {
     ensureSize();
     QPainter p(&m_image);
-    p.setPen(QPen(m_color, 1));
+    p.setPen(QPen(m_colour, 1));
     p.drawLine(from, to);
     update();
 }
@@ -41,7 +41,7 @@ void TMapOverlay::lineTo(QPoint to) {
 void TMapOverlay::drawRectangle(QPoint a, QPoint b) {
     ensureSize();
     QPainter p(&m_image);
-    p.setPen(QPen(m_color, 1));
+    p.setPen(QPen(m_colour, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(a, b).normalized());
     update();
@@ -50,7 +50,7 @@ void TMapOverlay::drawRectangle(QPoint a, QPoint b) {
 void TMapOverlay::drawEllipse(const QRect& bounds) {
     ensureSize();
     QPainter p(&m_image);
-    p.setPen(QPen(m_color, 1));
+    p.setPen(QPen(m_colour, 1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(bounds);
     update();
@@ -89,13 +89,13 @@ void TMapBand::setShape(Shape s) {
 }
 
 void TMapBand::setPenColor(const QColor& c) {
-    m_color = c;
+    m_colour = c;
     update();
 }
 
 void TMapBand::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(QPen(m_color, 1, Qt::DotLine));
+    p.setPen(QPen(m_colour, 1, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
     const QRect r = rect().adjusted(0, 0, -1, -1);
     if (m_shape == Shape::Rectangle) {

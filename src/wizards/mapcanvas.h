@@ -11,7 +11,7 @@ public:
 
     void reset();  // an empty picture, pen back at 0,0
     QPoint penPos() const { return m_pen; }
-    void setPenColor(const QColor& c) { m_color = c; }
+    void setPenColor(const QColor& c) { m_colour = c; }
     void moveTo(QPoint p) { m_pen = p; }
     void lineTo(QPoint p);
     void line(QPoint from, QPoint to);
@@ -35,7 +35,7 @@ private:
     void ensureSize();
     QImage m_image;
     QPoint m_pen;
-    QColor m_color = Qt::yellow;
+    QColor m_colour = Qt::yellow;
 };
 
 // The rubber band: a dotted outline, rectangle or circle, that lets the mouse through.
@@ -53,5 +53,5 @@ protected:
 
 private:
     Shape m_shape = Shape::Rectangle;
-    QColor m_color = Qt::yellow;
+    QColor m_colour = Qt::yellow;
 };

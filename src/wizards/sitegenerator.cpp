@@ -63,11 +63,11 @@ private:
     void computeValues() {
         m_spacing = m_c.framesVisible ? QStringLiteral("1") : QStringLiteral("0");
         m_border = m_c.framesVisible ? QStringLiteral("yes") : QStringLiteral("no");
-        m_linkColors = QStringLiteral(" link=\"#%1\" vlink=\"#%2\" alink=\"#%3\">")
+        m_linkColours = QStringLiteral(" link=\"#%1\" vlink=\"#%2\" alink=\"#%3\">")
                            .arg(ToHtmlColor(convert::colorToRGB(m_c.link)),
                                 ToHtmlColor(convert::colorToRGB(m_c.visitedLink)),
                                 ToHtmlColor(convert::colorToRGB(m_c.activeLink)));
-        m_textColor = m_c.textColor == htmlcolor::clWindowText ? QStringLiteral("000000") : ToHtmlColor(m_c.textColor);
+        m_textColour = m_c.textColour == htmlcolor::clWindowText ? QStringLiteral("000000") : ToHtmlColor(m_c.textColour);
         m_fontAttributes = QStringLiteral(" FONT FACE=\"%1\" FONT SIZE=\"%2").arg(m_c.fontName).arg(fontSize(m_c.fontPoints));
         const bool b = m_c.bold, i = m_c.italic, other = m_c.underline || m_c.strikeOut;
         if (!other && b && !i) m_style = {QStringLiteral("<B>"), QStringLiteral("</B>")};
@@ -84,11 +84,11 @@ private:
 
     void bodyBlock(QStringList& p) {
         if (m_c.backgroundChosen)
-            p << QStringLiteral("<BODY BGCOLOR=\"#") + ToHtmlColor(m_c.background) + QLatin1Char('"') + m_linkColors;
+            p << QStringLiteral("<BODY BGCOLOR=\"#") + ToHtmlColor(m_c.background) + QLatin1Char('"') + m_linkColours;
         if (!m_c.backgroundPicture.isEmpty())
-            p << QStringLiteral("<BODY BACKGROUND=\"") + m_c.backgroundPicture + QLatin1Char('"') + m_linkColors;
-        p << QStringLiteral("<FONT COLOR=\"#") + m_textColor + QLatin1Char('"') + m_fontAttributes + QStringLiteral("\">");
-        if (!m_bodyWritten) p << QStringLiteral("<BODY") + m_linkColors;
+            p << QStringLiteral("<BODY BACKGROUND=\"") + m_c.backgroundPicture + QLatin1Char('"') + m_linkColours;
+        p << QStringLiteral("<FONT COLOR=\"#") + m_textColour + QLatin1Char('"') + m_fontAttributes + QStringLiteral("\">");
+        if (!m_bodyWritten) p << QStringLiteral("<BODY") + m_linkColours;
         p << QString();
     }
 
@@ -211,7 +211,7 @@ private:
 
     const SiteChoices& m_c;
     const Clock& m_clock;
-    QString m_spacing, m_border, m_linkColors, m_textColor, m_fontAttributes;
+    QString m_spacing, m_border, m_linkColours, m_textColour, m_fontAttributes;
     std::pair<QString, QString> m_style;
     bool m_bodyWritten = false;
 };

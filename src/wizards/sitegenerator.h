@@ -24,7 +24,7 @@ struct SiteChoices {
     bool backgroundChosen = false;
     // Colour values $00BBGGRR, system colours as their own values
     qint32 background = 0;              // the colour dialog's colour
-    qint32 textColor = qint32(0x80000008);  // the preview's font colour
+    qint32 textColour = qint32(0x80000008);  // the preview's font colour
     qint32 link = 0xFF0000, visitedLink = 0x800000, activeLink = 0xFFFF00;
 
     QString backgroundPicture;

@@ -10,12 +10,12 @@ int htmlFontSize(int points) { return (points * 2 + 4) / 8; }
 
 QString buildTable(const TableSpec& s) {
     const QString font = QStringLiteral("<FONT COLOR=\"#%1\" FONT FACE=\"%2\" FONT SIZE=\"%3\">")
-                             .arg(ToHtmlColor(s.fontColor), s.face)
+                             .arg(ToHtmlColor(s.fontColour), s.face)
                              .arg(htmlFontSize(s.fontPoints));
     QString out = QStringLiteral(
                       "<TABLE BORDER=\"%1\" BGCOLOR=\"#%2\" BORDERCOLOR=\"#%3\" BORDERCOLORLIGHT=\"#%4\" "
                       "BORDERCOLORDARK=\"#%5\">")
-                      .arg(s.border, ToHtmlColor(s.background), ToHtmlColor(s.borderColor),
+                      .arg(s.border, ToHtmlColor(s.background), ToHtmlColor(s.borderColour),
                            ToHtmlColor(s.borderLight), ToHtmlColor(s.borderDark)) +
                   kCrLf + kCrLf;
     out += QStringLiteral("   <TR><TH>") + font + s.title + QStringLiteral("</TH></TR>") + kCrLf + kCrLf;

@@ -9,9 +9,9 @@ struct TableSpec {
     QString align;   // "left", "center", "right" or empty
     QString face;
     int fontPoints = 8;
-    quint32 fontColor = 0;  // RGB values $00BBGGRR
+    quint32 fontColour = 0;  // RGB values $00BBGGRR
     quint32 background = 0;
-    quint32 borderColor = 0;
+    quint32 borderColour = 0;
     quint32 borderLight = 0;
     quint32 borderDark = 0;
     QString title;

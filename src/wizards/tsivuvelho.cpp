@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controlcolour.h"
 #include "platform/text/errors.h"
 #include "platform/dialogs/promptowner.h"
 #include "wizards/htmlcolor.h"
@@ -78,8 +78,8 @@ void TSivuvelho::SeuraavaClick() {
 // A new run starts without the last run's background picture and colours.
 void TSivuvelho::forgetRunValues() {
     Sivuvelho_sivu4->OpenPictureDialog2.fileName.clear();
-    convert::setControlColor(Sivuvelho_sivu3->Memo2, htmlcolor::clWindow);
-    convert::setControlFontColor(Sivuvelho_sivu3->Memo2, htmlcolor::clWindowText);
+    convert::setControlColour(Sivuvelho_sivu3->Memo2, htmlcolor::clWindow);
+    convert::setControlFontColour(Sivuvelho_sivu3->Memo2, htmlcolor::clWindowText);
 }
 
 void TSivuvelho::Button1Click() { close(); }

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controlcolour.h"
 #include "platform/widgets/controls.h"
 #include "platform/text/convert.h"
 #include "platform/text/errors.h"
@@ -36,7 +36,7 @@ QLabel* linkLabel(QWidget* parent, const QString& name, const QString& caption, 
     QFont f = l->font();
     f.setUnderline(true);
     l->setFont(f);
-    convert::setControlFontColor(l, color);
+    convert::setControlFontColour(l, color);
     return l;
 }
 
@@ -57,9 +57,9 @@ TSivuvelho_sivu3::TSivuvelho_sivu3(QWidget* parent)
                              "värivalikosta. "));
     FontDialog1.kind = PromptKind::Font;
     FontDialog1.font = QFont(QStringLiteral("MS Sans Serif"), 8);
-    FontDialog1.color = quint32(htmlcolor::clWindowText);
-    ColorDialog1.kind = PromptKind::Color;
-    ColorDialog3.kind = PromptKind::Color;
+    FontDialog1.colour = quint32(htmlcolor::clWindowText);
+    ColorDialog1.kind = PromptKind::Colour;
+    ColorDialog3.kind = PromptKind::Colour;
     auto* h = new QHBoxLayout(f.area);
     h->addWidget(buildPreview(f.area));
     h->addWidget(buildChoices(f.area));
@@ -96,8 +96,8 @@ QWidget* TSivuvelho_sivu3::buildPreview(QWidget* parent) {
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setText(QStringLiteral("Teksti näyttää tältä"));
     Memo2->setReadOnly(true);
-    convert::setControlColor(Memo2, htmlcolor::clWindow);
-    convert::setControlFontColor(Memo2, htmlcolor::clWindowText);
+    convert::setControlColour(Memo2, htmlcolor::clWindow);
+    convert::setControlFontColour(Memo2, htmlcolor::clWindowText);
     form->addRow(Memo2);
     return box;
 }
@@ -131,7 +131,7 @@ QWidget* TSivuvelho_sivu3::buildChoices(QWidget* parent) {
 void TSivuvelho_sivu3::Button6Click() {
     if (prompts().ask(FontDialog1) == Answer::Ok) {
         Memo2->setFont(FontDialog1.font);
-        convert::setControlFontColor(Memo2, qint32(FontDialog1.color));
+        convert::setControlFontColour(Memo2, qint32(FontDialog1.colour));
     }
     Label11->setText(FontDialog1.font.family());
     const int points = FontDialog1.font.pointSize() > 0 ? FontDialog1.font.pointSize() : qRound(FontDialog1.font.pointSizeF());
@@ -139,7 +139,7 @@ void TSivuvelho_sivu3::Button6Click() {
 }
 
 void TSivuvelho_sivu3::Button5Click() {
-    if (prompts().ask(ColorDialog1) == Answer::Ok) convert::setControlColor(Memo2, qint32(ColorDialog1.color));
+    if (prompts().ask(ColorDialog1) == Answer::Ok) convert::setControlColour(Memo2, qint32(ColorDialog1.colour));
 }
 
 void TSivuvelho_sivu3::ComboBox1Change() {
@@ -149,7 +149,7 @@ void TSivuvelho_sivu3::ComboBox1Change() {
     else if (text == QStringLiteral("Vieraillun linkin väri")) target = Label2;
     else if (text == QStringLiteral("Aktiivisen linkin väri")) target = Label3;
     if (!target) return;
-    if (prompts().ask(ColorDialog3) == Answer::Ok) convert::setControlFontColor(target, qint32(ColorDialog3.color));
+    if (prompts().ask(ColorDialog3) == Answer::Ok) convert::setControlFontColour(target, qint32(ColorDialog3.colour));
 }
 
 void TSivuvelho_sivu3::Button3Click() {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "editor/tmainform.h"
-#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controlcolour.h"
 #include "platform/text/errors.h"
 #include "wizards/htmlcolor.h"
 #include "wizards/tsivuvelho_sivu1.h"
@@ -69,12 +69,12 @@ SiteChoices TSivuvelho_sivu5::readChoices() const {
     c.italic = font.italic();
     c.underline = font.underline();
     c.strikeOut = font.strikeOut();
-    c.backgroundChosen = convert::controlColor(p3->Memo2) != htmlcolor::clWindow;
-    c.background = qint32(p3->ColorDialog1.color);
-    c.textColor = convert::controlFontColor(p3->Memo2);
-    c.link = convert::controlFontColor(p3->Label1);
-    c.visitedLink = convert::controlFontColor(p3->Label2);
-    c.activeLink = convert::controlFontColor(p3->Label3);
+    c.backgroundChosen = convert::controlColour(p3->Memo2) != htmlcolor::clWindow;
+    c.background = qint32(p3->ColorDialog1.colour);
+    c.textColour = convert::controlFontColour(p3->Memo2);
+    c.link = convert::controlFontColour(p3->Label1);
+    c.visitedLink = convert::controlFontColour(p3->Label2);
+    c.activeLink = convert::controlFontColour(p3->Label3);
 
     const TSivuvelho_sivu4* p4 = Sivuvelho_sivu4;
     c.backgroundPicture = p4->OpenPictureDialog2.fileName;

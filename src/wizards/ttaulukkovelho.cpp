@@ -61,13 +61,13 @@ TTaulukkovelho::TTaulukkovelho(QWidget* parent)
     column->addWidget(buildSizeGroup());
     column->addWidget(buildLookGroup());
     column->addWidget(buildContentGroup());
-    QScrollArea* body = scrollingBody(groups);
+    QScrollArea* body = fit::scrollingBody(groups);
     v->addWidget(body);
     v->addWidget(strip);
     setTabOrder(Seuraava, Button1);
     connectHandlers();
     colourPreview();
-    setFixedSizeInWorkArea(this, body);
+    fit::setFixedSizeInWorkArea(this, body);
 }
 
 QWidget* TTaulukkovelho::buildSizeGroup() {
@@ -259,9 +259,9 @@ TableSpec TTaulukkovelho::spec() const {
     s.align = a == "Vasemmalle" ? "left" : a == "Keskelle" ? "center" : a == "Oikealle" ? "right" : "";
     s.face = FontDialog1.Font.family();
     s.fontPoints = FontDialog1.Font.pointSize();
-    s.fontColor = convert::colorToRGB(ColorDialog1.Color);
+    s.fontColour = convert::colorToRGB(ColorDialog1.Color);
     s.background = convert::colorToRGB(ColorDialog2.Color);
-    s.borderColor = convert::colorToRGB(ColorDialog3.Color);
+    s.borderColour = convert::colorToRGB(ColorDialog3.Color);
     s.borderLight = convert::colorToRGB(ColorDialog4.Color);
     s.borderDark = convert::colorToRGB(ColorDialog5.Color);
     s.title = Edit1->text();

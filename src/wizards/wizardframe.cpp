@@ -80,8 +80,8 @@ WizardFrame buildWizardFrame(QWidget* form, const QString& instruction, const QS
 
 void fitWizardFrame(QWidget* form) {
     form->layout()->activate();  // the instruction box gets its width
-    fitWholeText(form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")), kInstructionHeight);
-    setFixedDesignSize(form, kDesignSize);
+    fit::fitWholeText(form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")), kInstructionHeight);
+    fit::setFixedDesignSize(form, kDesignSize);
 }
 
 QToolButton* groupButton(QWidget* parent, QButtonGroup* group, const QString& name, const QString& text,

@@ -9,7 +9,7 @@ const char* kindName(PromptKind k) {
     case PromptKind::OpenFile: return "open dialog";
     case PromptKind::SaveFile: return "save dialog";
     case PromptKind::OpenPicture: return "picture dialog";
-    case PromptKind::Color: return "colour dialog";
+    case PromptKind::Colour: return "colour dialog";
     case PromptKind::Font: return "font dialog";
     case PromptKind::Print: return "print dialog";
     case PromptKind::PrinterSetup: return "printer set-up";

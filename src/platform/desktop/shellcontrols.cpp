@@ -96,7 +96,7 @@ SystemTreeView::SystemTreeView(QWidget* parent) : QTreeView(parent), m_readTimer
     connect(m_readTimer, &QTimer::timeout, this, [this] { emit folderRead(selectedFolder()); });
     useModel(folderModel(this));
     header()->hide();
-    scrollSideways(this);
+    fit::scrollSideways(this);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::CustomContextMenu);
     buildShellMenu(this, [this] { editSelected(); });

@@ -5,10 +5,10 @@
 
 bool TColorDialog::Execute() {
     Prompt p;
-    p.kind = PromptKind::Color;
-    p.color = convert::colorToRGB(Color);
+    p.kind = PromptKind::Colour;
+    p.colour = convert::colorToRGB(Color);
     if (prompts().ask(p) != Answer::Ok) return false;
-    Color = qint32(p.color);
+    Color = qint32(p.colour);
     return true;
 }
 
@@ -16,9 +16,9 @@ bool TFontDialog::Execute() {
     Prompt p;
     p.kind = PromptKind::Font;
     p.font = Font;
-    p.color = quint32(Color);
+    p.colour = quint32(Color);
     if (prompts().ask(p) != Answer::Ok) return false;
     Font = p.font;
-    Color = qint32(p.color);
+    Color = qint32(p.colour);
     return true;
 }

@@ -41,8 +41,8 @@ QComboBox* combo(QWidget* parent, const char* name, bool editable) {
 
 }  // namespace
 
-const QList<FontColorDialog::BasicColor>& FontColorDialog::basicColors() {
-    static const QList<BasicColor> colors{
+const QList<FontColourDialog::BasicColour>& FontColourDialog::basicColours() {
+    static const QList<BasicColour> colors{
         {"Musta", 0x000000},      {"Viininpunainen", 0x000080}, {"Vihreä", 0x008000},  {"Oliivi", 0x008080},
         {"Laivastonsininen", 0x800000}, {"Violetti", 0x800080}, {"Sinivihreä", 0x808000}, {"Harmaa", 0x808080},
         {"Hopea", 0xC0C0C0},      {"Punainen", 0x0000FF},       {"Limetti", 0x00FF00}, {"Keltainen", 0x00FFFF},
@@ -50,7 +50,7 @@ const QList<FontColorDialog::BasicColor>& FontColorDialog::basicColors() {
     return colors;
 }
 
-FontColorDialog::FontColorDialog(const QFont& font, qint32 color, QWidget* parent) : QDialog(parent) {
+FontColourDialog::FontColourDialog(const QFont& font, qint32 color, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FontDialog"));
     setWindowTitle(qtText("QFontDialog", "Select Font"));
     auto* grid = new QGridLayout(this);
@@ -83,12 +83,12 @@ FontColorDialog::FontColorDialog(const QFont& font, qint32 color, QWidget* paren
     Underline->setObjectName(QStringLiteral("Underline"));
     Underline->setChecked(font.underline());
     Color = combo(effects, "Color", false);
-    fillColors(convert::colorToRGB(color));
-    auto* colorLabel = new QLabel(QStringLiteral("&Väri:"), effects);
-    colorLabel->setBuddy(Color);
+    fillColours(convert::colorToRGB(color));
+    auto* colourLabel = new QLabel(QStringLiteral("&Väri:"), effects);
+    colourLabel->setBuddy(Color);
     ev->addWidget(StrikeOut, 0, 0, 1, 2);
     ev->addWidget(Underline, 1, 0, 1, 2);
-    ev->addWidget(colorLabel, 2, 0);
+    ev->addWidget(colourLabel, 2, 0);
     ev->addWidget(Color, 2, 1);
     grid->addWidget(effects, 2, 0);
     auto* sampleBox = new QGroupBox(qtText("QFontDialog", "Sample"), this);
@@ -102,14 +102,14 @@ FontColorDialog::FontColorDialog(const QFont& font, qint32 color, QWidget* paren
     grid->addWidget(Buttons, 3, 0, 1, 3);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    for (QComboBox* c : {Family, Style, Size, Color}) connect(c, &QComboBox::currentTextChanged, this, &FontColorDialog::showSample);
-    for (QCheckBox* c : {StrikeOut, Underline}) connect(c, &QCheckBox::toggled, this, &FontColorDialog::showSample);
+    for (QComboBox* c : {Family, Style, Size, Color}) connect(c, &QComboBox::currentTextChanged, this, &FontColourDialog::showSample);
+    for (QCheckBox* c : {StrikeOut, Underline}) connect(c, &QCheckBox::toggled, this, &FontColourDialog::showSample);
     showSample();
 }
 
 // The 16 colours, and the given one after them when it is none of those; the given one is chosen.
-void FontColorDialog::fillColors(quint32 given) {
-    for (const BasicColor& c : basicColors()) Color->addItem(swatch(c.rgb), QString::fromUtf8(c.name), c.rgb);
+void FontColourDialog::fillColours(quint32 given) {
+    for (const BasicColour& c : basicColours()) Color->addItem(swatch(c.rgb), QString::fromUtf8(c.name), c.rgb);
     int index = Color->findData(given);
     if (index < 0) {
         Color->addItem(swatch(given), QStringLiteral("Mukautettu"), given);
@@ -118,7 +118,7 @@ void FontColorDialog::fillColors(quint32 given) {
     Color->setCurrentIndex(index);
 }
 
-QFont FontColorDialog::selectedFont() const {
+QFont FontColourDialog::selectedFont() const {
     QFont f(Family->currentText().trimmed());
     const int points = Size->currentText().toInt();
     if (points > 0) f.setPointSize(points);
@@ -130,11 +130,11 @@ QFont FontColorDialog::selectedFont() const {
     return f;
 }
 
-quint32 FontColorDialog::selectedColor() const { return Color->currentData().toUInt(); }
+quint32 FontColourDialog::selectedColour() const { return Color->currentData().toUInt(); }
 
-void FontColorDialog::showSample() {
+void FontColourDialog::showSample() {
     Sample->setFont(selectedFont());
     QPalette pal = Sample->palette();
-    pal.setColor(QPalette::WindowText, convert::toQColor(qint32(selectedColor())));
+    pal.setColor(QPalette::WindowText, convert::toQColor(qint32(selectedColour())));
     Sample->setPalette(pal);
 }

@@ -10,18 +10,18 @@ class QLabel;
 // The platform's font dialog: face, style, size, underline, strike-out and a colour from the
 // platform's 16 basic colours, the colour it was given added when it is none of them.
 // Colours are $00BBGGRR; a system colour is shown as the colour it stands for.
-class FontColorDialog : public QDialog {
+class FontColourDialog : public QDialog {
     Q_OBJECT
 public:
-    FontColorDialog(const QFont& font, qint32 color, QWidget* parent = nullptr);
+    FontColourDialog(const QFont& font, qint32 color, QWidget* parent = nullptr);
     QFont selectedFont() const;
-    quint32 selectedColor() const;
+    quint32 selectedColour() const;
 
-    struct BasicColor {
+    struct BasicColour {
         const char* name;
         quint32 rgb;  // $00BBGGRR
     };
-    static const QList<BasicColor>& basicColors();
+    static const QList<BasicColour>& basicColours();
 
     QComboBox* Family = nullptr;
     QComboBox* Style = nullptr;
@@ -33,6 +33,6 @@ public:
     QDialogButtonBox* Buttons = nullptr;
 
 private:
-    void fillColors(quint32 given);
+    void fillColours(quint32 given);
     void showSample();
 };

@@ -80,21 +80,21 @@ Answer askFile(Prompt& p) {
 
 Answer accepted(QDialog& dlg) { return execOwned(dlg) == QDialog::Accepted ? Answer::Ok : Answer::Cancel; }
 
-Answer askColor(Prompt& p) {
-    OwnedDialog<QColorDialog> dlg(convert::toQColor(qint32(p.color)));
+Answer askColour(Prompt& p) {
+    OwnedDialog<QColorDialog> dlg(convert::toQColor(qint32(p.colour)));
     if (!p.title.isEmpty()) dlg.setWindowTitle(p.title);
     if (accepted(dlg) != Answer::Ok) return Answer::Cancel;
-    p.color = quint32(convert::fromQColor(dlg.selectedColor()));
+    p.colour = quint32(convert::fromQColor(dlg.selectedColor()));
     return Answer::Ok;
 }
 
 // The platform's font dialog chooses a colour with the font; Qt's does not.
 Answer askFont(Prompt& p) {
-    OwnedDialog<FontColorDialog> dlg(p.font, qint32(p.color));
+    OwnedDialog<FontColourDialog> dlg(p.font, qint32(p.colour));
     if (!p.title.isEmpty()) dlg.setWindowTitle(p.title);
     if (accepted(dlg) != Answer::Ok) return Answer::Cancel;
     p.font = dlg.selectedFont();
-    p.color = dlg.selectedColor();
+    p.colour = dlg.selectedColour();
     return Answer::Ok;
 }
 
@@ -116,7 +116,7 @@ public:
         case PromptKind::OpenFile:
         case PromptKind::SaveFile:
         case PromptKind::OpenPicture: return askFile(p);
-        case PromptKind::Color: return askColor(p);
+        case PromptKind::Colour: return askColour(p);
         case PromptKind::Font: return askFont(p);
         case PromptKind::Print: {
             if (!p.printer) return Answer::Cancel;

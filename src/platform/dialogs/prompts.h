@@ -10,7 +10,7 @@ class QWidget;
 // Every message box, input prompt, common dialog and modal window goes through one
 // replaceable service: Qt's dialogs for users, a scripted service in tests.
 
-enum class PromptKind { Message, OpenFile, SaveFile, OpenPicture, Color, Font, Print, PrinterSetup, Input, Modal };
+enum class PromptKind { Message, OpenFile, SaveFile, OpenPicture, Colour, Font, Print, PrinterSetup, Input, Modal };
 enum class MsgIcon { None, Information, Warning, Error, Question };
 enum MsgButtons { mbOk = 1, mbCancel = 2, mbYes = 4, mbNo = 8 };
 enum class Answer { Ok, Cancel, Yes, No };
@@ -35,7 +35,7 @@ struct Prompt {
     int filterIndex = 1;  // 1-based, as the platform's dialogs count
     // Colour ($00BBGGRR; a font dialog chooses one with its font, and may be given a system colour),
     // font, input value, modal window
-    quint32 color = 0;
+    quint32 colour = 0;
     QFont font;
     QString value;
     QWidget* window = nullptr;

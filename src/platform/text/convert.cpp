@@ -7,7 +7,7 @@
 namespace convert {
 namespace {
 
-struct NamedColor {
+struct NamedColour {
     const char* name;
     qint32 value;
 };
@@ -15,7 +15,7 @@ struct NamedColor {
 constexpr qint32 sys(int index) { return qint32(0x80000000u | unsigned(index)); }
 
 // The 16 standard colours, the 25 system colours in their index order, and clNone.
-constexpr std::array<NamedColor, 42> kColors{{
+constexpr std::array<NamedColour, 42> kColors{{
     {"clBlack", 0x000000},   {"clMaroon", 0x000080}, {"clGreen", 0x008000},  {"clOlive", 0x008080},
     {"clNavy", 0x800000},    {"clPurple", 0x800080}, {"clTeal", 0x808000},   {"clGray", 0x808080},
     {"clSilver", 0xC0C0C0},  {"clRed", 0x0000FF},    {"clLime", 0x00FF00},   {"clYellow", 0x00FFFF},
@@ -96,7 +96,7 @@ int strToInt(const QString& text) {
 }
 
 bool identToColor(const QString& name, qint32& color) {
-    for (const NamedColor& c : kColors) {
+    for (const NamedColour& c : kColors) {
         if (name.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0) {
             color = c.value;
             return true;
@@ -106,7 +106,7 @@ bool identToColor(const QString& name, qint32& color) {
 }
 
 bool colorToIdent(qint32 color, QString& name) {
-    for (const NamedColor& c : kColors) {
+    for (const NamedColour& c : kColors) {
         if (c.value == color) {
             name = QLatin1String(c.name);
             return true;

@@ -7,7 +7,7 @@
 namespace {
 
 struct Entry {
-    qint32 color;
+    qint32 colour;
     const char* name;
 };
 
@@ -28,13 +28,13 @@ QIcon swatch(qint32 color) {
 }  // namespace
 
 TColorComboBox::TColorComboBox(QWidget* parent) : QComboBox(parent) {
-    for (const Entry& e : kEntries) addItem(swatch(e.color), QString::fromUtf8(e.name), e.color);
+    for (const Entry& e : kEntries) addItem(swatch(e.colour), QString::fromUtf8(e.name), e.colour);
     setCurrentIndex(0);
 }
 
-qint32 TColorComboBox::selectedColor() const { return currentIndex() < 0 ? 0 : currentData().toInt(); }
+qint32 TColorComboBox::selectedColour() const { return currentIndex() < 0 ? 0 : currentData().toInt(); }
 
-bool TColorComboBox::selectColor(qint32 color) {
+bool TColorComboBox::selectColour(qint32 color) {
     const int i = findData(color);
     if (i < 0) return false;
     setCurrentIndex(i);

@@ -7,7 +7,7 @@ class TColorComboBox : public QComboBox {
 public:
     explicit TColorComboBox(QWidget* parent = nullptr);
 
-    qint32 selectedColor() const;  // $00BBGGRR of the selected entry, black when none is
+    qint32 selectedColour() const;  // $00BBGGRR of the selected entry, black when none is
     // Selects the entry of that colour; a colour not among the 16 leaves the selection as it was.
-    bool selectColor(qint32 color);
+    bool selectColour(qint32 color);
 };

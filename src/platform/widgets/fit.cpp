@@ -38,6 +38,8 @@ int wrappedHeight(const QString& text, const QFont& font, int width, QTextOption
 
 }  // namespace
 
+namespace fit {
+
 void setFixedDesignSize(QWidget* window, const QSize& design) { window->setFixedSize(neededSize(window, design)); }
 
 void resizeToDesign(QWidget* window, const QSize& design) { window->resize(neededSize(window, design)); }
@@ -89,3 +91,5 @@ void setFixedSizeInWorkArea(QWidget* window, QScrollArea* body) {
     fitInWorkArea(window, body);
     onEvent(window, QEvent::Show, body, [window, body] { fitInWorkArea(window, body); });
 }
+
+}  // namespace fit

@@ -6,6 +6,8 @@ class QScrollArea;
 class QTreeView;
 class QWidget;
 
+namespace fit {
+
 // The windows were designed for the platform's narrower font: a design size stays where the
 // contents fit in our fonts, and grows the least that they need where they do not.
 void setFixedDesignSize(QWidget* window, const QSize& design);
@@ -23,3 +25,5 @@ QScrollArea* scrollingBody(QWidget* body);
 // taller than the work area of its screen leaves inside the window frame; again at every
 // showing, when the screen and the frame are known.
 void setFixedSizeInWorkArea(QWidget* window, QScrollArea* body);
+
+}  // namespace fit

@@ -1,4 +1,4 @@
-#include "platform/widgets/controlcolor.h"
+#include "platform/widgets/controlcolour.h"
 
 #include <QPalette>
 #include <QVariant>
@@ -17,22 +17,22 @@ void setPaletteColor(QWidget* w, QPalette::ColorRole role, QPalette::ColorRole a
 }
 }  // namespace
 
-void setControlColor(QWidget* w, qint32 color) {
+void setControlColour(QWidget* w, qint32 color) {
     w->setProperty("tcolor", color);
     setPaletteColor(w, QPalette::Base, QPalette::Window, color);
 }
 
-qint32 controlColor(const QWidget* w) {
+qint32 controlColour(const QWidget* w) {
     const QVariant v = w->property("tcolor");
     return v.isValid() ? v.toInt() : fromQColor(w->palette().color(QPalette::Base));
 }
 
-void setControlFontColor(QWidget* w, qint32 color) {
+void setControlFontColour(QWidget* w, qint32 color) {
     w->setProperty("tfontcolor", color);
     setPaletteColor(w, QPalette::Text, QPalette::WindowText, color);
 }
 
-qint32 controlFontColor(const QWidget* w) {
+qint32 controlFontColour(const QWidget* w) {
     const QVariant v = w->property("tfontcolor");
     return v.isValid() ? v.toInt() : fromQColor(w->palette().color(QPalette::Text));
 }
