@@ -38,21 +38,6 @@ public:
         prompts->expect(e);
     }
 
-    // A site wizard run up to page 5, its folder in the temporary folder.
-    void walkSiteWizardToPage5() {
-        ScriptedPrompts::Expected start;
-        start.kind = PromptKind::Modal;
-        start.act = [](Prompt&) { Sivuvelho->Seuraava->click(); };
-        prompts->expect(start);
-        MainForm->Lispohja1->trigger();
-        const QString site = tempPath(QStringLiteral("site"));
-        QDir().mkpath(site);
-        Sivuvelho_sivu1->Edit1->setText(site);
-        Sivuvelho_sivu1->Button2->click();
-        Sivuvelho_sivu3->Button2->click();
-        Sivuvelho_sivu4->Button2->click();
-    }
-
     QString builtPage() {
         Sivuvelho_sivu5->Button2->click();
         return QString::fromLatin1(readBytes(tempPath(QStringLiteral("site/Index.htm"))));

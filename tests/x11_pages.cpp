@@ -1,6 +1,5 @@
 // What the X server shows of the editor after each way of showing another page is compared with a
 // fresh paint of the page shown, so a switch that leaves the old page's pixels on screen is seen.
-#include <QDir>
 #include <QTest>
 
 #include "appfixture.h"
@@ -9,10 +8,6 @@
 #include "platform/editor/colormemo.h"
 #include "platform/text/textfile.h"
 #include "realdisplay.h"
-#include "wizards/tsivuvelho.h"
-#include "wizards/tsivuvelho_sivu1.h"
-#include "wizards/tsivuvelho_sivu3.h"
-#include "wizards/tsivuvelho_sivu4.h"
 #include "wizards/tsivuvelho_sivu5.h"
 
 using namespace realdisplay;
@@ -127,17 +122,7 @@ TEST_F(PagesOnDisplay, PageShownAfterAResizeOrFontChangeIsPaintedWhole) {
 TEST_F(PagesOnDisplay, SiteWizardHandOverPaintsTheSitePage) {
     typeInto(QStringLiteral("AAAA first"));
     editor()->setSelText(pageText(QStringLiteral("AAAA")));
-    ScriptedPrompts::Expected start;
-    start.kind = PromptKind::Modal;
-    start.act = [](Prompt&) { Sivuvelho->Seuraava->click(); };
-    prompts->expect(start);
-    MainForm->Lispohja1->trigger();
-    const QString site = tempPath(QStringLiteral("site"));
-    QDir().mkpath(site);
-    Sivuvelho_sivu1->Edit1->setText(site);
-    Sivuvelho_sivu1->Button2->click();
-    Sivuvelho_sivu3->Button2->click();
-    Sivuvelho_sivu4->Button2->click();
+    walkSiteWizardToPage5();
     Sivuvelho_sivu5->Button2->click();
     ASSERT_TRUE(waitUntil([] { return MainForm->isActiveWindow(); }));
     MainForm->Pagecontrol2->setActivePageIndex(0);  // from the preview back to the editor

@@ -6,6 +6,11 @@
 #include <QTest>
 
 #include "app/windows.h"
+#include "editor/tmainform.h"
+#include "wizards/tsivuvelho.h"
+#include "wizards/tsivuvelho_sivu1.h"
+#include "wizards/tsivuvelho_sivu3.h"
+#include "wizards/tsivuvelho_sivu4.h"
 
 void AppFixture::SetUp() {
     m_dir = std::make_unique<QTemporaryDir>();
@@ -39,6 +44,20 @@ void AppFixture::processEvents() {
 }
 
 QString AppFixture::tempPath(const QString& name) const { return m_dir->path() + QLatin1Char('/') + name; }
+
+void AppFixture::walkSiteWizardToPage5() {
+    ScriptedPrompts::Expected start;
+    start.kind = PromptKind::Modal;
+    start.act = [](Prompt&) { Sivuvelho->Seuraava->click(); };
+    prompts->expect(start);
+    MainForm->Lispohja1->trigger();
+    const QString site = tempPath(QStringLiteral("site"));
+    QDir().mkpath(site);
+    Sivuvelho_sivu1->Edit1->setText(site);
+    Sivuvelho_sivu1->Button2->click();
+    Sivuvelho_sivu3->Button2->click();
+    Sivuvelho_sivu4->Button2->click();
+}
 
 QString AppFixture::configDir() const { return m_dir->path() + QStringLiteral("/config"); }
 

@@ -20,6 +20,9 @@ public:
     static void processEvents();
     static QByteArray readBytes(const QString& path);
     static void writeBytes(const QString& path, const QByteArray& bytes);
+    // The site wizard as a user walks it, from the menu to its last page, the site's folder
+    // "site" in the temporary folder.
+    void walkSiteWizardToPage5();
 
 protected:
     QString tempPath(const QString& name) const;
