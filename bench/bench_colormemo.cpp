@@ -66,7 +66,7 @@ std::unique_ptr<Edit> makeEdit(const QString& text) {
 void letLineCountFinish(TColorMemo* m) {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 200 || (m->memoDocument()->countingLines() && t.elapsed() < 60000))
+    while (t.elapsed() < 200 || (m->memoDocument()->lineCounter()->isCounting() && t.elapsed() < 60000))
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 

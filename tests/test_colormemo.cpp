@@ -9,6 +9,7 @@
 
 #include "editor/colourcoding.h"
 #include "platform/editor/colormemo.h"
+#include "platform/editor/colouredblocks.h"
 
 namespace {
 
@@ -198,14 +199,15 @@ TEST_F(ColorMemoTest, ColouredRangeFollowsEditsButNeverTakesInNewText) {
     for (int i = 0; i < 200; ++i) lines += QStringLiteral("<B>rivi</B>\r\n");
     memo.setText(lines);
     scrollTo(50);
-    const MemoDocument::ColouredBlocks shown = memo.memoDocument()->coloured;
-    ASSERT_GT(shown.first, 0);
+    const ColouredBlocks* coloured = ColouredBlocks::of(memo.memoDocument());
+    const IndexRange shown = coloured->blocks();
+    ASSERT_GT(shown.from, 0);
     QTextCursor c(memo.document());
     c.insertText(QStringLiteral("a\nb\nc\n"));  // above the view's blocks: they move down
-    EXPECT_EQ(memo.memoDocument()->coloured.first, shown.first + 3);
-    EXPECT_EQ(memo.memoDocument()->coloured.last, shown.last + 3);
+    EXPECT_EQ(coloured->blocks().from, shown.from + 3);
+    EXPECT_EQ(coloured->blocks().to, shown.to + 3);
     memo.setText(lines + lines + lines);
-    EXPECT_LE(memo.memoDocument()->coloured.last, 0);
+    EXPECT_LE(coloured->blocks().to, 0);
 }
 
 TEST_F(ColorMemoTest, KeptColoursEqualColoursOfTheWholeTextAfterRandomEdits) {

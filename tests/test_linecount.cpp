@@ -32,18 +32,13 @@ QString randomText(QRandomGenerator& rng, int lines) {
 }
 
 // Nothing left to count above the last block (a query at the end leaves only that one).
-bool settled(const TMemo& m) {
-    const MemoDocument* d = m.memoDocument();
-    const MemoDocument::ExactLines& x = d->exact;
-    return !d->countingLines() && (x.dirtyFrom > x.dirtyTo || x.dirtyFrom >= d->lastBlock().position());
-}
+bool settled(const TMemo& m) { return m.memoDocument()->lineCounter()->isSettled(); }
 
 // The background memo's counts as its jobs left them, without a query of its own, against the
 // reference's after one query at the end, which lays out every block above it.
 void expectSameLines(TMemo& background, TMemo& reference, const char* step) {
     SCOPED_TRACE(step);
     ASSERT_TRUE(QTest::qWaitFor([&] { return settled(background); }, 120000))
-        << background.memoDocument()->exact.dirtyFrom << " " << background.memoDocument()->exact.dirtyTo << " "
         << background.document()->characterCount();
     const int end = reference.visualLineFromPos(reference.textLength());
     QTextBlock a = background.document()->firstBlock(), b = reference.document()->firstBlock();
@@ -97,7 +92,7 @@ TEST(WrappedLines, BackgroundCountsEqualTheLayoutsOwn) {
 
         both([&](TMemo& m) { m.setText(text + text.left(5000)); });
         background.startLineCount();
-        ASSERT_TRUE(background.memoDocument()->countingLines());
+        ASSERT_TRUE(background.memoDocument()->lineCounter()->isCounting());
         const int mid = int(rng.bounded(text.size()));
         const QString inserted = randomText(rng, 3);
         both([&](TMemo& m) { edit(m, mid, inserted); });
@@ -138,7 +133,7 @@ TEST(WrappedLines, DeletingTheMemoWhileCountingLeavesTheJobAlone) {
         setUp(*m, QFont(), 300, 1000);
         m->setText(text);
         m->startLineCount();
-        ASSERT_TRUE(m->memoDocument()->countingLines());
+        ASSERT_TRUE(m->memoDocument()->lineCounter()->isCounting());
         delete m;
     }
     QThreadPool::globalInstance()->waitForDone();
@@ -167,7 +162,7 @@ TEST(WrappedLines, BackgroundCountsOfLongRunsEqualTheLayoutsOwn) {
     expectSameLines(background, reference, "new text");
     for (TMemo* m : {&background, &reference}) m->setText(text + text.left(4000));
     background.startLineCount();
-    ASSERT_TRUE(background.memoDocument()->countingLines());
+    ASSERT_TRUE(background.memoDocument()->lineCounter()->isCounting());
     for (TMemo* m : {&background, &reference}) edit(*m, 9000, QStringLiteral("x9<"));
     expectSameLines(background, reference, "edit inside a run while counting");
     for (TMemo* m : {&background, &reference}) m->setText(text);

@@ -5,6 +5,7 @@
 #include <QTextLayout>
 
 #include "platform/text/convert.h"
+#include "platform/editor/colouredblocks.h"
 #include "platform/editor/memodocumentlayout.h"
 
 TColorMemo::TColorMemo(QWidget* parent) : TMemo(parent) {}
@@ -122,10 +123,10 @@ void TColorMemo::refreshFormats() {
     }
 }
 
-void TColorMemo::clearFormatsOutside(int firstBlock, int lastBlock) {
-    const MemoDocument::ColouredBlocks& was = memoDocument()->coloured;
-    for (int n = was.first; n >= 0 && n <= was.last; ++n) {
-        if (n >= firstBlock && n <= lastBlock) continue;
+void TColorMemo::clearFormatsOutside(const IndexRange& blocks) {
+    const IndexRange was = ColouredBlocks::of(memoDocument())->blocks();
+    for (int n = was.from; n <= was.to; ++n) {
+        if (blocks.contains(n)) continue;
         const QTextBlock b = document()->findBlockByNumber(n);
         if (b.isValid() && !b.layout()->formats().isEmpty()) setBlockFormats(b, {});
     }
@@ -148,9 +149,10 @@ void TColorMemo::applyColours(const QRect& exposed) {
     std::vector<int> claims = m_claimer.claim(m_text, ColorRules);
     unclaimSelectionAndTabs(segments, claims);
     refreshFormats();
-    const int first = segments.isEmpty() ? -1 : segments.first().block.blockNumber();
-    const int last = segments.isEmpty() ? -1 : segments.last().block.blockNumber();
-    clearFormatsOutside(first, last);
+    const IndexRange blocks = segments.isEmpty() ? IndexRange()
+                                                 : IndexRange{segments.first().block.blockNumber(),
+                                                              segments.last().block.blockNumber()};
+    clearFormatsOutside(blocks);
     QRect missed;
     for (const Segment& s : segments) {
         blockFormats(s, claims);
@@ -159,10 +161,14 @@ void TColorMemo::applyColours(const QRect& exposed) {
         const QRect r = s.rect.toAlignedRect();
         if (!exposed.contains(r)) missed |= r;
     }
-    memoDocument()->coloured = {first, last, document()->blockCount()};
+    ColouredBlocks::of(memoDocument())->set(blocks);
     m_spanStart = segments.isEmpty() ? 0 : segments.first().pos + segments.first().from;
     m_spanEnd = segments.isEmpty() ? 0 : segments.last().pos + segments.last().to;
     if (!missed.isNull()) viewport()->update(missed);
+}
+
+QList<IndexRange> TColorMemo::blocksKeptLaidOut() const {
+    return TMemo::blocksKeptLaidOut() << ColouredBlocks::of(memoDocument())->blocks();
 }
 
 QColor TColorMemo::colourAt(int pos) const {

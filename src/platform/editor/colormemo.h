@@ -26,6 +26,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    QList<IndexRange> blocksKeptLaidOut() const override;
 
 private:
     struct Segment {
@@ -44,7 +45,7 @@ private:
     bool setBlockFormats(const QTextBlock& block, const QList<QTextLayout::FormatRange>& formats);
     void adoptStoredFormats(const QTextBlock& block);
     void refreshFormats();
-    void clearFormatsOutside(int firstBlock, int lastBlock);
+    void clearFormatsOutside(const IndexRange& blocks);
     void applyColours(const QRect& exposed);
 
     int m_spanStart = 0;  // the document range coloured at the last paint

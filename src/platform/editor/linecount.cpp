@@ -1,8 +1,14 @@
 #include "platform/editor/linecount.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
+
+#include "platform/text/ansi.h"
 
 bool WrapSetting::operator==(const WrapSetting& o) const {
     return width == o.width && font == o.font && option.tabStopDistance() == o.option.tabStopDistance() &&
@@ -20,6 +26,31 @@ bool CharWidths::mayWrap(QStringView text, qreal width) const {
         if (sum >= width - 1) return true;
     }
     return false;
+}
+
+CharWidths CharWidths::measure(const QFont& font, qreal tabStop) {
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF regular(font), heavy(bold);
+    auto widest = [&](QChar c) { return qMax(regular.horizontalAdvance(c), heavy.horizontalAdvance(c)); };
+    CharWidths w;
+    for (int c = 0; c < 256; ++c) w.advance[size_t(c)] = widest(QChar(c));
+    // The rest of the ANSI code page lies above U+00FF (the euro sign, quotes, dashes ...).
+    QByteArray high;
+    for (int b = 0x80; b < 0xA0; ++b) high += char(b);
+    for (QChar c : ansi::decode(high)) w.other = qMax(w.other, widest(c));
+    w.advance['\t'] = qMax(w.advance['\t'], tabStop);
+    w.widest = w.other;
+    for (qreal a : w.advance) w.widest = qMax(w.widest, a);
+    w.narrow = NarrowWidths::measure(font);
+    return w;
+}
+
+qreal layoutWidth(const QTextDocument* doc) {
+    const QTextBlock first = doc->firstBlock();
+    doc->documentLayout()->blockBoundingRect(first);
+    const QTextLine line = first.layout()->lineAt(0);
+    return line.isValid() ? line.width() + 2 * doc->documentMargin() : -1;
 }
 
 QString layoutText(QStringView blockText, bool lastBlock, const QTextOption& option) {

@@ -10,6 +10,8 @@
 
 #include "platform/editor/runbreaker.h"
 
+class QTextDocument;
+
 // What decides where a plain text layout breaks a block's lines: two equal settings break every
 // text alike.
 struct WrapSetting {
@@ -28,7 +30,11 @@ struct CharWidths {
     // Whether a line of so many characters could be wider, before reading it.
     bool mayBeWider(qsizetype length, qreal width) const { return width <= 0 || length * widest >= width - 1; }
     bool mayWrap(QStringView text, qreal width) const;
+    static CharWidths measure(const QFont& font, qreal tabStop);
 };
+
+// The width the layout gives a document's lines, read back from the first block; -1 before it has one.
+qreal layoutWidth(const QTextDocument* doc);
 
 // The text a block's layout holds: a plain text layout may show the line break as a character.
 QString layoutText(QStringView blockText, bool lastBlock, const QTextOption& option);

@@ -5,11 +5,9 @@
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTextLayout>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTimer>
 
 #include "platform/text/ansi.h"
 #include "platform/editor/memodocumentlayout.h"
@@ -59,68 +57,18 @@ quint64 nextRevision() {
 }
 }  // namespace
 
-MemoDocument::MemoDocument(QObject* parent) : QTextDocument(parent), m_revision(nextRevision()) {
+MemoDocument::MemoDocument(QObject* parent)
+    : QTextDocument(parent), m_revision(nextRevision()), m_lineCounter(std::make_unique<LineCounter>(this)) {
     setDocumentLayout(new MemoDocumentLayout(this));
-    connect(this, &QTextDocument::contentsChange, this,
-            [this](int from, int removed, int added) { noteChange(from, removed, added); });
+    connect(this, &QTextDocument::contentsChange, this, &MemoDocument::noteChange);
 }
 
-MemoDocument::~MemoDocument() { dropLineJob(); }
-
-void MemoDocument::dropLineJob() {
-    if (lineJob) lineJob->cancel();
-    lineJob.reset();
-}
-
-namespace {
-// Widens a range of positions (empty while first > last) by a change, following the text.
-void widen(int& first, int& last, int from, int removed, int added) {
-    if (first > last) {
-        first = from;
-        last = from + added;
-        return;
-    }
-    // A change before the end of the range moves its end with the text.
-    if (from <= last) last = qMax(last + added - removed, from + added);
-    else last = from + added;
-    first = qMin(first, from);
-}
-}  // namespace
+MemoDocument::~MemoDocument() = default;
 
 void MemoDocument::noteChange(int from, int removed, int added) {
     m_revision = nextRevision();
-    if (lineJob) widen(editedSince.from, editedSince.to, from, removed, added);
-    widen(exact.dirtyFrom, exact.dirtyTo, from, removed, added);
-    followColoured(from, added);
-}
-
-// Lines inserted or removed renumber the blocks after them; the range of coloured blocks follows,
-// so that a coloured block pushed out of the view is still found and cleared. The blocks the edit
-// replaced carry no colours, so the range never takes them in: a whole new text must not leave
-// every block of it to be cleared, which would give each one a layout.
-void MemoDocument::followColoured(int from, int added) {
-    ColouredBlocks& c = coloured;
-    const int grown = blockCount() - c.blockCount;
-    c.blockCount += grown;
-    if (grown == 0 || c.first < 0) return;
-    const int at = findBlock(from).blockNumber();
-    if (at < 0 || c.last < at) return;
-    // The old blocks at..lastHit were replaced by the new blocks at..at + added lines.
-    const int addedBreaks = findBlock(from + added).blockNumber() - at;
-    const int lastHit = at + addedBreaks - grown;
-    auto follow = [&](int n) { return n <= at ? n : n > lastHit ? n + grown : at; };
-    c.first = follow(c.first);
-    c.last = follow(c.last);
-}
-
-bool MemoDocument::followEdits(int& position, int& number, int length) const {
-    const Edits& e = editedSince;
-    if (e.from > e.to || position + length <= e.from) return true;  // before every change
-    const int moved = characterCount() - e.characterCount;
-    if (position <= e.to - moved) return false;  // the range's end as it stood then
-    position += moved;
-    number += blockCount() - e.blockCount;
-    return true;
+    m_lineCounter->noteChange(from, removed, added);
+    emit changeNoted(from, removed, added);
 }
 
 // ---- TMemo
@@ -129,6 +77,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     // The memo's own document, which it adopts itself like the one Qt would have made.
     m_ownDocument = new MemoDocument(this);
     m_ownDocument->setDefaultFont(font());
+    m_ownDocument->lineCounter()->setView(this);
     QPlainTextEdit::setDocument(m_ownDocument);
     m_ownDocument->documentLayout()->setPaintDevice(viewport());
     QScrollBar* bar = verticalScrollBar();
@@ -142,28 +91,10 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
         m_userScroll = false;
         emit userScrolled();
     });
-    m_lineCountTimer = new QTimer(this);
-    m_lineCountTimer->setSingleShot(true);
-    m_lineCountTimer->setInterval(50);  // a window being dragged wider is not counted at every step
-    connect(m_lineCountTimer, &QTimer::timeout, this, &TMemo::startLineCount);
-    m_lineWatcher = new QFutureWatcher<void>(this);
-    connect(m_lineWatcher, &QFutureWatcherBase::finished, this, [this] {
-        const MemoDocument* doc = memoDocument();
-        if (!doc->lineJob || !doc->lineJob->isFinished()) return;
-        applyLineCount();
-        scheduleLineCount();  // what changed while it counted
-    });
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        const MemoDocument::ExactLines& x = memoDocument()->exact;
-        if (x.dirtyTo - x.dirtyFrom >= m_backgroundFrom) scheduleLineCount();
-    });
 }
 
 // Nothing may count for a memo being taken apart.
-TMemo::~TMemo() {
-    disconnect(this, &QPlainTextEdit::textChanged, this, nullptr);
-    memoDocument()->dropLineJob();
-}
+TMemo::~TMemo() { memoDocument()->lineCounter()->setView(nullptr); }
 
 MemoDocument* TMemo::newDocument() {
     auto* doc = new MemoDocument;
@@ -193,7 +124,9 @@ void TMemo::layOutAgain(MemoDocument* doc, int width) {
 void TMemo::showDocument(MemoDocument* doc) {
     if (!doc) doc = m_ownDocument;
     if (doc == document()) return;
-    memoDocument()->dropLineJob();
+    // The view's own signals may ask for line numbers while it takes the document.
+    memoDocument()->lineCounter()->setView(nullptr);
+    doc->lineCounter()->setView(this);
     if (doc->defaultFont() != font()) doc->setDefaultFont(font());
     doc->clearUndoRedoStacks();
     fitLayoutWidth(doc);
@@ -205,15 +138,7 @@ void TMemo::showDocument(MemoDocument* doc) {
     // A layout kept from an earlier showing asks for no repaint: the view would go on showing
     // the pixels of the document it showed before.
     viewport()->update();
-    scheduleLineCount();
-}
-
-// The width the layout gives its lines, read back from the first block.
-qreal TMemo::layoutWidth(const QTextDocument* doc) {
-    const QTextBlock first = doc->firstBlock();
-    doc->documentLayout()->blockBoundingRect(first);
-    const QTextLine line = first.layout()->lineAt(0);
-    return line.isValid() ? line.width() + 2 * doc->documentMargin() : -1;
+    doc->lineCounter()->schedule();
 }
 
 // Qt widens the layout of an adopted document with this view but never narrows it; and a view
@@ -230,13 +155,12 @@ void TMemo::resizeEvent(QResizeEvent* e) {
     fitLayoutWidth(memoDocument());
     QPlainTextEdit::resizeEvent(e);
     if (e->oldSize().width() == e->size().width()) return;
-    memoDocument()->exact.setting.width = -1;
-    m_lineCountTimer->start();
+    memoDocument()->lineCounter()->noteNewWidth();
 }
 
 void TMemo::changeEvent(QEvent* e) {
     QPlainTextEdit::changeEvent(e);
-    if (e->type() == QEvent::FontChange) scheduleLineCount();
+    if (e->type() == QEvent::FontChange) memoDocument()->lineCounter()->schedule();
 }
 
 namespace {
@@ -272,133 +196,19 @@ void TMemo::assignText(const QString& lfText) {
         Qt::QueuedConnection);
 }
 
-void TMemo::measureCharacters(const QFont& font) const {
-    QFont bold = font;
-    bold.setBold(true);
-    const QFontMetricsF regular(font), heavy(bold);
-    auto advance = [&](QChar c) { return qMax(regular.horizontalAdvance(c), heavy.horizontalAdvance(c)); };
-    for (int c = 0; c < 256; ++c) m_widths.advance[c] = advance(QChar(c));
-    // The rest of the ANSI code page lies above U+00FF (the euro sign, quotes, dashes ...).
-    QByteArray high;
-    for (int b = 0x80; b < 0xA0; ++b) high += char(b);
-    m_widths.other = 0;
-    for (QChar c : ansi::decode(high)) m_widths.other = qMax(m_widths.other, advance(c));
-    m_widths.advance['\t'] = qMax(m_widths.advance['\t'], qreal(tabStopDistance()));
-    m_widths.widest = m_widths.other;
-    for (qreal a : m_widths.advance) m_widths.widest = qMax(m_widths.widest, a);
-    m_widths.narrow = NarrowWidths::measure(font);
-}
-
-// Whether the block could be wider than a line: the widest each of its characters can be, summed.
-bool TMemo::mayWrap(const QTextBlock& block, qreal width) const {
-    if (!m_widths.mayBeWider(block.length() - 1, width)) return false;  // no need to read it
-    return m_widths.mayWrap(block.text(), width);
-}
-
-// The line width, font and options the layout breaks lines with; the width as the layout gave it
-// to the first block.
-WrapSetting TMemo::wrapSetting() const {
-    const qreal width = layoutWidth(document());
-    return {width < 0 ? 0 : width - 2 * document()->documentMargin(), document()->defaultFont(),
-            document()->defaultTextOption()};
-}
-
-// Counts known for another setting are known no more.
-void TMemo::prepareExactLines(const WrapSetting& s) const {
-    if (s.font != m_advanceFont || tabStopDistance() != m_advanceTab) {
-        m_advanceFont = s.font;
+const CharWidths& TMemo::charWidths(const QFont& font) const {
+    if (font != m_advanceFont || tabStopDistance() != m_advanceTab) {
+        m_advanceFont = font;
         m_advanceTab = tabStopDistance();
-        measureCharacters(s.font);
+        m_widths = CharWidths::measure(font, m_advanceTab);
     }
-    MemoDocument::ExactLines& x = memoDocument()->exact;
-    if (x.setting == s) return;
-    x.setting = s;
-    x.dirtyFrom = 0;
-    x.dirtyTo = document()->characterCount() - 1;  // the last position
+    return m_widths;
 }
 
-// Lays out the blocks that may wrap, from the first whose count is not known exact up to target.
-void TMemo::ensureExactLineCounts(const QTextBlock& targetBlock) const {
-    if (lineWrapMode() == NoWrap) return;
-    const int target = targetBlock.position();
-    QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    const WrapSetting setting = wrapSetting();
-    prepareExactLines(setting);
-    MemoDocument::ExactLines& x = memoDocument()->exact;
-    if (x.dirtyFrom > x.dirtyTo || x.dirtyFrom >= target) return;
-    finishLineCount();
-    if (x.dirtyFrom > x.dirtyTo || x.dirtyFrom >= target) return;
-    // Only the blocks before the target count; the rest stays for a later query. A block that
-    // cannot wrap is not touched at all: asking for its layout would make one.
-    // The layout's size signal would set the scroll bars again for every block; once is enough.
-    const int lines = document()->lineCount();
-    {
-        const QSignalBlocker quiet(layout);
-        QTextBlock b = document()->findBlock(x.dirtyFrom);
-        for (; b.isValid() && b.position() < target; b = b.next()) {
-            if (mayWrap(b, setting.width) && b.layout()->lineCount() == 0) layout->blockBoundingRect(b);  // lays it out
-            if (b.position() + b.length() > x.dirtyTo) break;
-        }
-    }
-    x.dirtyFrom = target;
-    if (document()->lineCount() != lines) emit layout->documentSizeChanged(layout->documentSize());
-    if (x.dirtyTo - x.dirtyFrom >= m_backgroundFrom) scheduleLineCount();
-}
-
-// ---- Wrapped lines counted in the background
-
-void TMemo::scheduleLineCount() const {
-    if (!m_lineCountTimer->isActive()) m_lineCountTimer->start();
-}
-
-
-void TMemo::startLineCount() {
-    m_lineCountTimer->stop();
-    if (lineWrapMode() == NoWrap) return;
-    MemoDocument* doc = memoDocument();
-    const WrapSetting setting = wrapSetting();
-    prepareExactLines(setting);
-    if (doc->lineJob && doc->lineJob->setting() == setting) return;  // when it ends, the rest follows
-    doc->dropLineJob();
-    const MemoDocument::ExactLines& x = doc->exact;
-    if (x.dirtyFrom > x.dirtyTo || x.dirtyTo - x.dirtyFrom < m_backgroundFrom) return;
-    // Only the lengths here; which blocks really may wrap the job reads from the raw text.
-    LineCountJob::Source source{doc->toRawText(), m_widths, {}, 0, 0};
-    QTextBlock b = doc->findBlock(x.dirtyFrom);
-    source.from = b.position();
-    int number = b.blockNumber(), pos = source.from;
-    for (; b.isValid(); b = b.next(), ++number) {
-        const int length = b.length();
-        if (m_widths.mayBeWider(length - 1, setting.width)) source.blocks.push_back({number, pos, length});
-        pos += length;
-        if (pos > x.dirtyTo) break;
-    }
-    source.end = pos;
-    const QPaintDevice* device = doc->documentLayout()->paintDevice();
-    const QFont font = device ? QFont(setting.font, device) : setting.font;
-    doc->editedSince = {0, -1, doc->characterCount(), doc->blockCount()};
-    doc->lineJob = LineCountJob::start(setting, font, std::move(source));
-    m_lineWatcher->setFuture(doc->lineJob->future());
-}
-
-// A query that needs the counts waits for the running job, which is quicker than laying out here.
-void TMemo::finishLineCount() const {
-    MemoDocument* doc = memoDocument();
-    if (!doc->lineJob) return;
-    // Counts for another setting would be thrown away; edits since spoil only the blocks they touch.
-    if (!(doc->lineJob->setting() == doc->exact.setting)) {
-        doc->dropLineJob();
-        return;
-    }
-    doc->lineJob->wait();
-    applyLineCount();
-}
-
-// The blocks in view. They and the coloured ones may carry colours, which the layout shapes
-// with, so their counts are the layout's own.
-std::pair<int, int> TMemo::visibleBlocks() const {
+// The blocks in view, which the view lays out as it paints them.
+IndexRange TMemo::visibleBlocks() const {
     QTextBlock b = firstVisibleBlock();
-    if (!b.isValid()) return {-1, -1};
+    if (!b.isValid()) return {};
     const int top = b.blockNumber();
     int bottom = top;
     const QPointF offset = contentOffset();
@@ -409,44 +219,9 @@ std::pair<int, int> TMemo::visibleBlocks() const {
     return {top, bottom};
 }
 
-// Sets the counted blocks' line counts, but for blocks changed since they were taken; those, and
-// any block that is not where the edits say, stay to be checked.
-void TMemo::applyLineCount() const {
-    MemoDocument* doc = memoDocument();
-    const std::shared_ptr<LineCountJob> job = std::move(doc->lineJob);
-    doc->lineJob.reset();
-    prepareExactLines(wrapSetting());
-    MemoDocument::ExactLines& x = doc->exact;
-    if (!job || !(job->setting() == x.setting)) return;
-    x.dirtyFrom = doc->editedSince.from;
-    x.dirtyTo = doc->editedSince.to;
-    QAbstractTextDocumentLayout* layout = doc->documentLayout();
-    const int lines = doc->lineCount();
-    {
-        const QSignalBlocker quiet(layout);
-        const auto [top, bottom] = visibleBlocks();
-        const MemoDocument::ColouredBlocks& c = doc->coloured;
-        for (const LineCountJob::Block& b : job->blocks()) {
-            int position = b.position, number = b.number;
-            if (!b.counted || !doc->followEdits(position, number, b.length)) continue;
-            QTextBlock block = doc->findBlockByNumber(number);
-            if (block.position() != position || block.length() != b.length) {
-                const bool none = x.dirtyFrom > x.dirtyTo;
-                x.dirtyFrom = none ? position : qMin(x.dirtyFrom, position);
-                x.dirtyTo = none ? position + b.length : qMax(x.dirtyTo, position + b.length);
-                continue;
-            }
-            if ((number >= top && number <= bottom) || (number >= c.first && number <= c.last))
-                layout->blockBoundingRect(block);  // lays it out unless it is
-            else
-                block.setLineCount(b.lines);
-        }
-    }
-    x.dirtyTo = qMin(x.dirtyTo, doc->characterCount() - 1);  // no position beyond the last
-    if (doc->lineCount() != lines) emit layout->documentSizeChanged(layout->documentSize());
-    // What was edited while it counted is too little for a count of its own.
-    if (x.dirtyFrom <= x.dirtyTo && x.dirtyTo - x.dirtyFrom < m_backgroundFrom) ensureExactLineCounts(doc->lastBlock());
-}
+QList<IndexRange> TMemo::blocksKeptLaidOut() const { return {visibleBlocks()}; }
+
+void TMemo::startLineCount() { memoDocument()->lineCounter()->start(); }
 
 const QTextBlock& TMemo::laidOut(const QTextBlock& block) const {
     document()->documentLayout()->blockBoundingRect(block);

@@ -1,5 +1,4 @@
 #pragma once
-#include <QFutureWatcher>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextBlock>
@@ -7,9 +6,7 @@
 #include <climits>
 #include <memory>
 
-#include "platform/editor/linecount.h"
-
-class QTimer;
+#include "platform/editor/linecounter.h"
 
 // The text API of the platform's memos. Positions count a line break as two characters
 // (CR LF); text comes and goes with CR LF line ends. Values out of range are clamped, and a
@@ -63,48 +60,22 @@ public:
     quint64 textRevision() const { return m_revision; }
     QString crlfText() const;  // line breaks as CR LF
 
-    // Which wrapped-line counts are known exact (see TMemo::ensureExactLineCounts).
-    struct ExactLines {
-        int dirtyFrom = 0;  // Qt positions still to check, or dirtyFrom > dirtyTo
-        int dirtyTo = -1;
-        WrapSetting setting;  // that the known counts hold for
-    };
-    ExactLines exact;
+    // The document's wrapped-line counts, which a query of its view's may add to.
+    LineCounter* lineCounter() const { return m_lineCounter.get(); }
 
-    // The blocks a colouring view gave colours at its last paint (block numbers, -1: none); edits
-    // move them along.
-    struct ColouredBlocks {
-        int first = -1;
-        int last = -1;
-        int blockCount = 0;  // the document's, as the range last followed it
-    };
-    ColouredBlocks coloured;
-
-    // The wrapped lines of the text to check, counted in the background, and the first position
-    // changed since its blocks were taken.
-    std::shared_ptr<LineCountJob> lineJob;
-    // What changed since the running count took its blocks: the range, in today's positions (or
-    // from > to), and the document's size then, so that blocks after the range can be followed.
-    struct Edits {
-        int from = 0;
-        int to = -1;
-        int characterCount = 0;
-        int blockCount = 0;
-    };
-    Edits editedSince;
-    // Moves a block the count took to where it stands now; false when an edit since changed it.
-    bool followEdits(int& position, int& number, int length) const;
-    bool countingLines() const { return bool(lineJob); }
-    void dropLineJob();
+signals:
+    // A change of the text, once the revision and the line counts have followed it, before any
+    // handler of contentsChange connected later sees it.
+    void changeNoted(int from, int removed, int added);
 
 private:
     void noteChange(int from, int removed, int added);
-    void followColoured(int from, int added);
     quint64 m_revision = 0;
+    std::unique_ptr<LineCounter> m_lineCounter;
 };
 
 // A memo on QPlainTextEdit; every character entering it that the ANSI code page lacks becomes "?".
-class TMemo : public QPlainTextEdit, public MemoText {
+class TMemo : public QPlainTextEdit, public MemoText, private LineCountView {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
@@ -149,6 +120,7 @@ public:
     // characters), they are counted in the background as soon as the event loop is idle;
     // shorter texts are counted when a line number is asked for.
     void setBackgroundCountFrom(int chars) { m_backgroundFrom = chars; }
+    int backgroundCountFrom() const override { return m_backgroundFrom; }
     // Takes the blocks to count and starts counting now rather than at the next idle moment.
     void startLineCount();
 
@@ -162,28 +134,21 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    QList<IndexRange> blocksKeptLaidOut() const override;
 
 private:
     void layOutAgain(MemoDocument* doc, int width);
-    static qreal layoutWidth(const QTextDocument* doc);
     bool fitLayoutWidth(MemoDocument* doc);
     bool fitScrollBarAhead(const QString& lfText);
     void assignText(const QString& lfText);
-    // Qt lays out blocks lazily and counts an unlaid block as one line; these lay out, once per change,
-    // the blocks that may wrap, so that line numbers are exact and cost O(log n) per query.
-    // Exact line counts for the blocks before target.
-    void ensureExactLineCounts(const QTextBlock& target) const;
-    WrapSetting wrapSetting() const;
-    void prepareExactLines(const WrapSetting& setting) const;
-    void scheduleLineCount() const;
-    void finishLineCount() const;
-    void applyLineCount() const;
-    std::pair<int, int> visibleBlocks() const;
+    bool wrapsLines() const override { return lineWrapMode() != NoWrap; }
+    const CharWidths& charWidths(const QFont& font) const override;
+    // Exact line counts for the blocks before block.
+    void ensureExactLineCounts(const QTextBlock& block) const { memoDocument()->lineCounter()->countBefore(block); }
+    IndexRange visibleBlocks() const;
 
     const QTextBlock& laidOut(const QTextBlock& block) const;
     QTextBlock blockOfVisualLine(int line) const;
-    bool mayWrap(const QTextBlock& block, qreal width) const;
-    void measureCharacters(const QFont& font) const;
 
     MemoDocument* m_ownDocument = nullptr;
     QPlainTextEdit* m_adopter = nullptr;
@@ -194,8 +159,6 @@ private:
     bool m_userScroll = false;
 
     int m_backgroundFrom = 256 * 1024;
-    QTimer* m_lineCountTimer = nullptr;
-    QFutureWatcher<void>* m_lineWatcher = nullptr;
 };
 
 // A string-backed memo with the same API, for the hidden twin that is never shown or edited.
