@@ -153,7 +153,7 @@ TEST_F(ColorMemoTest, WrappedLinesCountAsLinesOfTheView) {
     memo.setLines(lines);
     paint();
     ASSERT_GE(memo.document()->firstBlock().layout()->lineCount(), 3);
-    EXPECT_EQ(letters(0, 3), "TTT");
+    EXPECT_EQ(letters(memo.lineStart(3), 3), "TTT");  // the top coloured anew
     scrollTo(1);
     EXPECT_EQ(letters(0, 3), "...");
     EXPECT_EQ(letters(int(longLine.size()) - 3, 3), "TTT");
@@ -208,6 +208,31 @@ TEST_F(ColorMemoTest, ColouredRangeFollowsEditsButNeverTakesInNewText) {
     EXPECT_EQ(coloured->blocks().to, shown.to + 3);
     memo.setText(lines + lines + lines);
     EXPECT_LE(coloured->blocks().to, 0);
+}
+
+// Each document keeps the blocks it was coloured in while another is shown, and they follow its
+// edits, so that its colours left outside the view are cleared when it is shown again.
+TEST_F(ColorMemoTest, ColouredRangeStaysWithItsDocumentWhileAnotherIsShown) {
+    QString lines;
+    for (int i = 0; i < 200; ++i) lines += QStringLiteral("<B>rivi</B>\r\n");
+    memo.setText(lines);
+    scrollTo(50);
+    MemoDocument* own = memo.memoDocument();
+    const IndexRange shown = ColouredBlocks::of(own)->blocks();
+    ASSERT_GT(shown.from, 0);
+    std::unique_ptr<MemoDocument> page(memo.newDocument());
+    memo.showDocument(page.get());
+    memo.setText(QStringLiteral("<B>sivu</B>"));
+    paint();
+    EXPECT_EQ(ColouredBlocks::of(page.get())->blocks().to, 0);
+    QTextCursor(own).insertText(QStringLiteral("a\nb\nc\n"));
+    EXPECT_EQ(ColouredBlocks::of(own)->blocks().from, shown.from + 3);
+    const QTextBlock left = own->findBlockByNumber(shown.from + 3);
+    ASSERT_FALSE(left.layout()->formats().isEmpty());  // kept while the page is shown
+    memo.showDocument(nullptr);
+    paint();
+    EXPECT_TRUE(left.layout()->formats().isEmpty());
+    EXPECT_EQ(letters(memo.lineStart(3), 3), "TTT");  // the top coloured anew
 }
 
 TEST_F(ColorMemoTest, KeptColoursEqualColoursOfTheWholeTextAfterRandomEdits) {
