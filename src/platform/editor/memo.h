@@ -161,6 +161,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -169,6 +170,7 @@ private:
     bool fitLayoutWidth(MemoDocument* doc);
     bool fitScrollBarAhead(const QString& lfText);
     void assignText(const QString& lfText);
+    void assignUnseen(const QString& lfText);
     // Qt lays out blocks lazily and counts an unlaid block as one line; these lay out, once per change,
     // the blocks that may wrap, so that line numbers are exact and cost O(log n) per query.
     // Exact line counts for the blocks before target.
