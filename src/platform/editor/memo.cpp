@@ -294,7 +294,7 @@ void TMemo::assignUnseen(const QString& lfText) {
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     QTextCursor c(doc);
-    c.beginEditBlock();  // where the cursor would measure its column in the line
+    c.beginEditBlock();  // a cursor in an edit block leaves its column in the long line unmeasured
     c.deleteChar();
     c.endEditBlock();
     doc->setUndoRedoEnabled(undo);
