@@ -22,7 +22,7 @@ public:
 
     // While one lives, Qt's caret bookkeeping lays out no long block: a memo nobody sees would
     // shape a megabyte line for a caret nobody sees. Such a block gets its lines when it is next
-    // measured or drawn without one.
+    // measured or drawn outside one.
     class Deferral {
     public:
         Deferral(QTextDocument* doc, bool defer);

@@ -70,7 +70,7 @@ bool joinsPrevious(QChar c) { return c.isMark() || c.unicode() == 0x200C || c.un
 
 QString shownPart(const QString& text, const QFont& font, const QPaintDevice* device, qreal width) {
     if (text.size() <= kLong || !PlainCheck(font).holds(text)) return text;
-    const QFontMetricsF metrics(font, const_cast<QPaintDevice*>(device));
+    const QFontMetricsF metrics(font, device);
     qsizetype n = kLong;
     while (metrics.horizontalAdvance(text.left(n)) <= width) {
         n *= 2;
