@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/editor/colormemo.h"
+#include "platform/editor/memodocumentlayout.h"
 #include "platform/editor/runbreaker.h"
 
 namespace {
@@ -269,4 +270,87 @@ TEST_F(LongLines, ScrolledIntoARunTheViewShowsAPlainEditsLines) {
             ASSERT_EQ(memo.cursorForPosition(QPoint(1, y)).position(), plain.cursorForPosition(QPoint(1, y)).position())
                 << "row at " << y;
     }
+}
+
+namespace {
+
+// Every block longer than the layout's own limit is without lines: nothing laid it out.
+bool longBlocksUnlaid(const TMemo& m) {
+    for (QTextBlock b = m.document()->firstBlock(); b.isValid(); b = b.next())
+        if (MemoDocumentLayout::isLong(b.length()) && b.layout()->lineCount() > 0) return false;
+    return true;
+}
+
+}  // namespace
+
+// A memo in a window not shown yet takes a text and edits as a shown memo does (text, caret, undo,
+// modified flag), lays out none of its long lines for them, and once shown has a shown memo's lines.
+TEST(UnseenMemo, TakesTextAndEditsAsAShownMemoAndLaysOutNoLongLineUntilShown) {
+    QRandomGenerator rng(11);
+    const QString run = alnumRun(rng, 120000);
+    struct Case {
+        const char* name;
+        QString text;
+    };
+    const Case cases[] = {
+        {"long first line", run + QStringLiteral("\r\nrivi\r\n")},
+        {"only a long line", QString(150000, QLatin1Char('<'))},
+        {"long last line", QStringLiteral("rivi\r\n") + run},
+        {"short lines", QStringLiteral("a\r\nb\r\nkolmas rivi")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(400, 300);
+        auto* unseen = new TMemo(&window);
+        unseen->resize(400, 300);
+        TMemo shown;
+        shown.resize(400, 300);
+        shown.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+        for (TMemo* m : {unseen, &shown}) {
+            m->setText(QStringLiteral("vanha\r\nteksti"));
+            m->setSelStart(3);
+            m->document()->setModified(true);
+            m->setText(c.text);
+        }
+        EXPECT_EQ(unseen->text(), shown.text());
+        EXPECT_EQ(unseen->selStart(), 0);
+        EXPECT_EQ(unseen->selLength(), 0);
+        EXPECT_FALSE(unseen->document()->isUndoAvailable());
+        EXPECT_FALSE(unseen->document()->isModified());
+        EXPECT_TRUE(longBlocksUnlaid(*unseen));
+
+        for (TMemo* m : {unseen, &shown}) {
+            m->setSelStart(10);
+            m->setSelLength(5);
+            m->setSelText(QStringLiteral("x<y"));
+        }
+        EXPECT_EQ(unseen->text(), shown.text());
+        EXPECT_EQ(unseen->selStart(), shown.selStart());
+        EXPECT_EQ(unseen->document()->isUndoAvailable(), shown.document()->isUndoAvailable());
+        EXPECT_TRUE(longBlocksUnlaid(*unseen));
+
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(unseen->visualLineFromPos(unseen->textLength()), shown.visualLineFromPos(shown.textLength()));
+        EXPECT_EQ(unseen->document()->lineCount(), shown.document()->lineCount());
+        EXPECT_EQ(unseen->verticalScrollBar()->maximum(), shown.verticalScrollBar()->maximum());
+    }
+}
+
+// Wrapped lines are counted in the background only for a memo that is shown.
+TEST(UnseenMemo, CountsWrappedLinesOnceShown) {
+    QWidget window;
+    window.resize(400, 300);
+    auto* m = new TMemo(&window);
+    m->resize(400, 300);
+    m->setBackgroundCountFrom(1000);
+    m->setText(QStringLiteral("sana ").repeated(2000) + QStringLiteral("\r\n").repeated(50));
+    m->startLineCount();
+    EXPECT_FALSE(m->memoDocument()->lineCounter()->isCounting());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    m->startLineCount();
+    EXPECT_TRUE(m->memoDocument()->lineCounter()->isCounting());
 }

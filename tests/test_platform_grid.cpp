@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "platform/widgets/celltext.h"
 #include "platform/widgets/stringgrid.h"
 
 namespace {
@@ -198,4 +201,49 @@ TEST(StringGrid, AWideColumnScrollsSideways) {
     int col, row;
     w.grid->mouseToCell(2, 20, col, row);
     EXPECT_EQ(col, 1);
+}
+
+namespace {
+
+QImage cellDrawing(const QString& text, const QFont& font, int width) {
+    QImage image(width + 40, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.drawText(QRect(2, 0, width, 24), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    return image;
+}
+
+}  // namespace
+
+// A long text is drawn as the part of it that shows in the cell, with the same pixels; one whose
+// direction or line height could change with what is cut off is drawn whole.
+TEST(CellText, ALongTextDrawsOnlyItsShownPartWithTheSamePixels) {
+    struct Case {
+        const char* name;
+        QString text;
+        bool cut;
+    };
+    QString alnum;
+    for (int i = 0; i < 60000; ++i) alnum += QChar(char16_t(i % 3 ? 'a' + i * 7 % 26 : '0' + i % 10));
+    const Case cases[] = {
+        {"letters and digits", alnum, true},
+        {"tags with blanks", QStringLiteral("<td class=\"x\">Solu</td> ").repeated(3000), true},
+        {"Finnish letters and the euro", QString::fromUtf8("äyrämö €uro ").repeated(3000), true},
+        {"combining marks", QString::fromUtf8("e\u0301").repeated(3000), true},
+        {"a Hebrew word far on", QString(5000, QLatin1Char('<')) + QString::fromUtf8("\u05d0\u05d1\u05d2"), false},
+        {"a character the font lacks", alnum + QChar(0x4E00), false},
+        {"short", QStringLiteral("lyhyt teksti"), false},
+    };
+    const QFont font(QStringLiteral("DejaVu Sans"), 9);
+    for (const Case& c : cases) {
+        for (int width : {60, 420}) {
+            SCOPED_TRACE(std::string(c.name) + " in " + std::to_string(width));
+            QImage device(1, 1, QImage::Format_RGB32);
+            const QString part = celltext::shownPart(c.text, font, &device, width);
+            EXPECT_EQ(part.size() < c.text.size(), c.cut);
+            EXPECT_TRUE(c.text.startsWith(part));
+            EXPECT_EQ(cellDrawing(part, font, width), cellDrawing(c.text, font, width));
+        }
+    }
 }

@@ -151,7 +151,8 @@ TEST_F(FileList, ChangesInTheFolderTouchOnlyTheRowsOfTheFilesChanged) {
     QFile made(a + "t150b.htm");
     ASSERT_TRUE(made.open(QIODevice::WriteOnly));
     made.close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list.captions().contains("t150b") && !list.captions().contains("t010"); }, 5000));
+    // The list waits ten times its last read before reading again, at most 5 s; a slow build reads slowly.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.captions().contains("t150b") && !list.captions().contains("t010"); }, 15000));
     auto rows = [](const QSignalSpy& spy) {
         int n = 0;
         for (const QList<QVariant>& s : spy) n += s[2].toInt() - s[1].toInt() + 1;

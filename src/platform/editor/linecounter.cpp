@@ -107,7 +107,7 @@ void LineCounter::schedule() {
 
 void LineCounter::start() {
     m_timer->stop();
-    if (!m_view || !m_view->wrapsLines()) return;
+    if (!m_view || !m_view->wrapsLines() || !m_view->isShown()) return;
     const WrapSetting setting = wrapSetting();
     const CharWidths& widths = prepare(setting);
     if (m_job && m_job->setting() == setting) return;  // when it ends, the rest follows

@@ -16,6 +16,8 @@ class QFutureWatcher;
 class LineCountView {
 public:
     virtual bool wrapsLines() const = 0;
+    // A view nobody sees counts once it is shown.
+    virtual bool isShown() const = 0;
     // When the text whose wrapped lines are not yet known exact is at least this long (Qt
     // characters), it is counted in the background.
     virtual int backgroundCountFrom() const = 0;

@@ -158,6 +158,11 @@ void TMemo::resizeEvent(QResizeEvent* e) {
     memoDocument()->lineCounter()->noteNewWidth();
 }
 
+void TMemo::showEvent(QShowEvent* e) {
+    QPlainTextEdit::showEvent(e);
+    memoDocument()->lineCounter()->schedule();
+}
+
 void TMemo::changeEvent(QEvent* e) {
     QPlainTextEdit::changeEvent(e);
     if (e->type() == QEvent::FontChange) memoDocument()->lineCounter()->schedule();
@@ -188,12 +193,36 @@ bool TMemo::fitScrollBarAhead(const QString& lfText) {
 
 void TMemo::assignText(const QString& lfText) {
     const bool ahead = fitScrollBarAhead(lfText);
-    setPlainText(lfText);
+    if (isVisible()) setPlainText(lfText);
+    else assignUnseen(lfText);
     if (!ahead) return;
     // Should the bar have taken another width, the layout follows once the bar has settled.
     QMetaObject::invokeMethod(
         this, [this] { if (fitLayoutWidth(memoDocument())) QPlainTextEdit::setDocument(document()); },
         Qt::QueuedConnection);
+}
+
+// Qt's setPlainText asks where the caret stands in the first line, which reads all of that line.
+// A memo nobody sees takes a long first line after an empty one that then goes, the caret staying
+// at the start, as a new text leaves it.
+void TMemo::assignUnseen(const QString& lfText) {
+    QTextDocument* doc = document();
+    const MemoDocumentLayout::Deferral unseen(doc, true);
+    const qsizetype firstBreak = lfText.indexOf(QLatin1Char('\n'));
+    const qsizetype firstLine = firstBreak < 0 ? lfText.size() : firstBreak;
+    if (!MemoDocumentLayout::isLong(firstLine + 1)) {  // a block's length counts its break
+        setPlainText(lfText);
+        return;
+    }
+    setPlainText(QLatin1Char('\n') + lfText);
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
+    c.beginEditBlock();  // a cursor in an edit block leaves its column in the long line unmeasured
+    c.deleteChar();
+    c.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+    doc->setModified(false);
 }
 
 const CharWidths& TMemo::charWidths(const QFont& font) const {
@@ -328,6 +357,7 @@ int TMemo::fromCrlf(int pos) const {
 int TMemo::selStart() const { return toCrlf(textCursor().selectionStart()); }
 
 void TMemo::setSelStart(int pos) {
+    const MemoDocumentLayout::Deferral unseen(document(), !isVisible());
     QTextCursor c = textCursor();
     c.setPosition(fromCrlf(pos));
     setTextCursor(c);
@@ -339,6 +369,7 @@ int TMemo::selLength() const {
 }
 
 void TMemo::setSelLength(int length) {
+    const MemoDocumentLayout::Deferral unseen(document(), !isVisible());
     QTextCursor c = textCursor();
     const int start = toCrlf(c.selectionStart());
     const int end = qBound(0, start + length, textLength());
@@ -354,6 +385,7 @@ QString TMemo::selText() const {
 }
 
 void TMemo::setSelText(const QString& text) {
+    const MemoDocumentLayout::Deferral unseen(document(), !isVisible());
     QTextCursor c = textCursor();
     c.insertText(toQtText(admitted(text)));
     setTextCursor(c);

@@ -133,6 +133,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     QList<IndexRange> blocksKeptLaidOut() const override;
 
@@ -142,10 +143,12 @@ private:
     bool fitScrollBarAhead(const QString& lfText);
     void assignText(const QString& lfText);
     bool wrapsLines() const override { return lineWrapMode() != NoWrap; }
+    bool isShown() const override { return isVisible(); }
     const CharWidths& charWidths(const QFont& font) const override;
     // Exact line counts for the blocks before block.
     void ensureExactLineCounts(const QTextBlock& block) const { memoDocument()->lineCounter()->countBefore(block); }
     IndexRange visibleBlocks() const;
+    void assignUnseen(const QString& lfText);
 
     const QTextBlock& laidOut(const QTextBlock& block) const;
     QTextBlock blockOfVisualLine(int line) const;

@@ -7,9 +7,6 @@
 #include "platform/editor/linecount.h"
 
 namespace {
-// Shorter blocks are left to Qt: the most their runs can cost it is small.
-constexpr int kLongBlock = 1000;
-
 // The width the views gave the layout is kept private in Qt 6.4, though every line of a block is
 // laid out to it; an explicit instantiation may name a private member.
 qreal viewWidth(const QPlainTextDocumentLayout& layout);
@@ -48,18 +45,40 @@ void MemoDocumentLayout::setBlockFormats(const QTextBlock& block, const QList<QT
     m_formatsOnly = false;
 }
 
+// A deferred block has no geometry, which Qt's views take as a block out of reach.
 QRectF MemoDocumentLayout::blockBoundingRect(const QTextBlock& block) const {
-    if (block.isValid() && block.layout()->lineCount() == 0 && laysOutItself(block))
-        const_cast<MemoDocumentLayout*>(this)->layOutBlock(block);
+    if (block.isValid() && block.layout()->lineCount() == 0) {
+        if (deferred(block)) return QRectF();
+        if (laysOutItself(block)) const_cast<MemoDocumentLayout*>(this)->layOutBlock(block);
+    }
     return QPlainTextDocumentLayout::blockBoundingRect(block);
+}
+
+MemoDocumentLayout::Deferral::Deferral(QTextDocument* doc, bool defer) {
+    if (!defer || !doc) return;
+    m_layout = dynamic_cast<MemoDocumentLayout*>(doc->documentLayout());
+    if (m_layout) ++m_layout->m_deferrals;
+}
+
+MemoDocumentLayout::Deferral::~Deferral() {
+    if (m_layout) --m_layout->m_deferrals;
+}
+
+bool MemoDocumentLayout::deferred(const QTextBlock& block) const {
+    return m_deferrals > 0 && isLong(block.length());
 }
 
 void MemoDocumentLayout::documentChanged(int from, int removed, int added) {
     if (m_formatsOnly) return;  // the block's lines are gone already and come back when asked for
     const QTextDocument* doc = document();
     const QTextBlock block = doc->findBlock(from);
-    if (doc->blockCount() == m_blockCount && block == doc->findBlock(qMax(0, from + removed + added - 1)) &&
-        laysOutItself(block)) {
+    const bool inOneBlock =
+        doc->blockCount() == m_blockCount && block == doc->findBlock(qMax(0, from + removed + added - 1));
+    if (inOneBlock && block.isValid() && deferred(block)) {
+        dropEditedLines(block, from - block.position(), removed, added);
+        return;
+    }
+    if (inOneBlock && laysOutItself(block)) {
         relayOutEdited(block, from - block.position(), removed, added);
         return;
     }
@@ -68,8 +87,16 @@ void MemoDocumentLayout::documentChanged(int from, int removed, int added) {
 }
 
 bool MemoDocumentLayout::laysOutItself(const QTextBlock& block) const {
-    return block.isValid() && block.length() > kLongBlock && viewWidth(*this) > 0 &&
+    return block.isValid() && isLong(block.length()) && viewWidth(*this) > 0 &&
            document()->defaultTextOption().wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+// An edit inside a deferred block: its lines go, its colours move with the text.
+void MemoDocumentLayout::dropEditedLines(const QTextBlock& block, int at, int removed, int added) {
+    const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+    if (!formats.isEmpty()) setBlockFormats(block, movedFormats(formats, at, removed, added));
+    block.layout()->clearLayout();
+    emit updateBlock(block);
 }
 
 // What Qt does for an edit inside one block.

@@ -14,20 +14,40 @@ class MemoDocumentLayout : public QPlainTextDocumentLayout {
 public:
     explicit MemoDocumentLayout(QTextDocument* doc) : QPlainTextDocumentLayout(doc) {}
 
+    // Shorter blocks are left to Qt: the most their runs can cost it is small.
+    static bool isLong(qsizetype blockLength) { return blockLength > 1000; }
+
     void setBlockFormats(const QTextBlock& block, const QList<QTextLayout::FormatRange>& formats);
     QRectF blockBoundingRect(const QTextBlock& block) const override;
+
+    // While one lives, Qt's caret bookkeeping lays out no long block: a memo nobody sees would
+    // shape a megabyte line for a caret nobody sees. Such a block gets its lines when it is next
+    // measured or drawn outside one.
+    class Deferral {
+    public:
+        Deferral(QTextDocument* doc, bool defer);
+        ~Deferral();
+        Deferral(const Deferral&) = delete;
+        Deferral& operator=(const Deferral&) = delete;
+
+    private:
+        MemoDocumentLayout* m_layout = nullptr;
+    };
 
 protected:
     void documentChanged(int from, int removed, int added) override;
 
 private:
     bool laysOutItself(const QTextBlock& block) const;
+    bool deferred(const QTextBlock& block) const;
+    void dropEditedLines(const QTextBlock& block, int at, int removed, int added);
     void layOutBlock(const QTextBlock& block);
     void relayOutEdited(const QTextBlock& block, int at, int removed, int added);
     void noteLineCount(int before);
     const NarrowWidths& narrowWidths() const;
 
     bool m_formatsOnly = false;
+    int m_deferrals = 0;
     int m_blockCount = 1;  // as Qt's layout last saw the document
     bool m_inSizeSignal = false;
     bool m_sizeChangedAgain = false;

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "platform/widgets/celltext.h"
+
 namespace {
 constexpr int kSizingSlack = 3;  // pixels either side of a column border that grab it
 constexpr int kTextIndent = 2;
@@ -283,8 +285,9 @@ void TStringGrid::paintCell(QPainter& p, int col, int row, const QRect& r) const
     if (fixed) p.fillRect(r, pal.button());
     else if (selected) p.fillRect(r, pal.highlight());
     p.setPen(selected ? pal.highlightedText().color() : pal.text().color());
-    p.drawText(r.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               cells(col, row));
+    const QRect textRect = r.adjusted(kTextIndent, 0, 0, 0);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               celltext::shownPart(cells(col, row), p.font(), p.device(), textRect.width()));
     p.setPen(fixed ? pal.dark().color() : pal.mid().color());
     p.drawLine(r.right() + 1, r.top(), r.right() + 1, r.bottom() + 1);
     p.drawLine(r.left(), r.bottom() + 1, r.right() + 1, r.bottom() + 1);
