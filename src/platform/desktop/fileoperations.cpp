@@ -34,8 +34,6 @@ bool isInside(const QString& path, const QString& folder) {
     return p == f || p.startsWith(f + QLatin1Char('/'));
 }
 
-void removeItem(const QString& path) { TreeCopy::remove(path); }
-
 // By the names' own bytes, so that a name that is not UTF-8 is found and moved too; a link counts
 // as there even where it leads nowhere.
 bool present(const QString& path) {
@@ -86,13 +84,13 @@ void placeItem(const QString& item, const QString& target, bool move) {
     TreeCopy copy;
     const bool renamed = move && renameItem(item, staging);
     if (!renamed && !copy.copy(item, staging)) {
-        removeItem(staging);
+        TreeCopy::remove(staging);
         fail(cannot, item, copy.reason());
     }
     if (copy.skipped().contains(QString())) fail(cannot, item, QStringLiteral("se ei ole tiedosto eikä kansio"));
     const auto takeBack = [&] {
         if (renamed) renameItem(staging, item);
-        else removeItem(staging);
+        else TreeCopy::remove(staging);
     };
     QFile old(target);
     if (present(target) && !old.moveToTrash()) {
@@ -105,7 +103,7 @@ void placeItem(const QString& item, const QString& target, bool move) {
         fail(cannot, item);
     }
     if (!copy.skipped().isEmpty()) reportSkipped(item, copy.skipped(), move);
-    else if (move && !renamed) removeItem(item);
+    else if (move && !renamed) TreeCopy::remove(item);
 }
 
 }  // namespace
