@@ -32,12 +32,6 @@ QSize WrappingTabBar::tabSize(int index) const {
     return s->sizeFromContents(QStyle::CT_TabBarTab, &opt, text, m_tabs);
 }
 
-int WrappingTabBar::rowHeight() const {
-    int h = 0;
-    for (int i = 0; i < m_tabs->count(); ++i) h = std::max(h, tabSize(i).height());
-    return h;
-}
-
 // The page control gives the bar its whole width.
 int WrappingTabBar::offeredWidth() const { return parentWidget() ? parentWidget()->width() : width(); }
 
@@ -49,7 +43,9 @@ WrappingTabBar::Layout WrappingTabBar::layoutFor(int width) const {
     QList<int> widths;
     int x = 0;
     for (int i = 0; i < m_tabs->count(); ++i) {
-        const int w = std::min(tabSize(i).width(), std::max(width, 1));
+        const QSize size = tabSize(i);
+        const int w = std::min(size.width(), std::max(width, 1));
+        out.rowHeight = std::max(out.rowHeight, size.height());
         if (rows.isEmpty() || (x > 0 && x + w > width)) {
             rows.append(QList<int>());
             x = 0;
@@ -63,7 +59,7 @@ WrappingTabBar::Layout WrappingTabBar::layoutFor(int width) const {
     int selectedRow = 0;
     for (int r = 0; r < out.rows; ++r)
         if (rows[r].contains(m_tabs->currentIndex())) selectedRow = r;
-    const int h = rowHeight();
+    const int h = out.rowHeight;
     for (int r = 0; r < out.rows; ++r) {
         int used = 0;
         for (int i : rows[r]) used += widths[i];
@@ -82,7 +78,7 @@ WrappingTabBar::Layout WrappingTabBar::layoutFor(int width) const {
 
 QSize WrappingTabBar::sizeHint() const {
     const Layout l = layoutFor(offeredWidth());
-    return QSize(offeredWidth(), l.rows * rowHeight());
+    return QSize(offeredWidth(), l.rows * l.rowHeight);
 }
 
 QSize WrappingTabBar::minimumSizeHint() const {

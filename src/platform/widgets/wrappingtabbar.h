@@ -41,10 +41,10 @@ private:
     struct Layout {
         QList<QRect> rects;
         int rows = 0;
+        int rowHeight = 0;  // the tallest tab's
     };
     Layout layoutFor(int width) const;
     QSize tabSize(int index) const;
-    int rowHeight() const;
     int offeredWidth() const;
     void setHot(int index);
     void paintTab(QPainter& p, int index) const;
