@@ -30,6 +30,7 @@ namespace {
 using bench::Clock;
 using bench::ms;
 using bench::settle;
+using bench::waitShown;
 
 constexpr int kMB = 1024 * 1024;
 
@@ -55,11 +56,6 @@ QByteArray lettersAndDigits() {
 QTemporaryDir* dir = nullptr;
 
 QString writeFile(const QString& name, const QByteArray& bytes) { return bench::writeFile(*dir, name, bytes); }
-
-void waitShown(QWidget* w) {
-    while (!w->windowHandle() || !w->windowHandle()->isExposed()) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    settle();
-}
 
 // As a user reads a page before typing in it: the wrapped lines are counted by then.
 void letLineCountFinish(TColorMemo* m) {

@@ -1,10 +1,13 @@
-// Small helpers the benchmarks share: timing, letting events run, files to open, one typed key.
+// Small helpers the benchmarks share: timing, letting events run, a shown window, files to open,
+// one typed key.
 #pragma once
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
 #include <chrono>
 
 namespace bench {
@@ -16,6 +19,12 @@ inline double ms(Clock::time_point from) {
 
 inline void settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// Until the window is on the screen and has painted.
+inline void waitShown(QWidget* w) {
+    while (!w->windowHandle() || !w->windowHandle()->isExposed()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    settle();
 }
 
 inline QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
