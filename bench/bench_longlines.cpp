@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "benchsupport.h"
 #include "app/programmain.h"
 #include "app/windows.h"
 #include "editor/tmainform.h"
@@ -26,8 +27,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+using bench::Clock;
+using bench::ms;
+using bench::settle;
+using bench::waitShown;
 
 constexpr int kMB = 1024 * 1024;
 
@@ -52,22 +55,7 @@ QByteArray lettersAndDigits() {
 
 QTemporaryDir* dir = nullptr;
 
-QString writeFile(const QString& name, const QByteArray& bytes) {
-    const QString path = dir->filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
-}
-
-void settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
-void waitShown(QWidget* w) {
-    while (!w->windowHandle() || !w->windowHandle()->isExposed()) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    settle();
-}
+QString writeFile(const QString& name, const QByteArray& bytes) { return bench::writeFile(*dir, name, bytes); }
 
 // As a user reads a page before typing in it: the wrapped lines are counted by then.
 void letLineCountFinish(TColorMemo* m) {
@@ -77,15 +65,7 @@ void letLineCountFinish(TColorMemo* m) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-double typeKey(QPlainTextEdit* e) {
-    const auto t = Clock::now();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QApplication::sendEvent(e, &press);
-    QApplication::sendEvent(e, &release);
-    e->viewport()->repaint();
-    return ms(t);
-}
+double typeKey(QPlainTextEdit* e) { return bench::typeKey(e, e->viewport()); }
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "benchsupport.h"
 #include "app/programmain.h"
 #include "app/windows.h"
 #include "editor/tmainform.h"
@@ -31,8 +32,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+using bench::Clock;
+using bench::ms;
+using bench::settle;
 
 constexpr qsizetype kMB = 1024 * 1024;
 
@@ -51,22 +53,12 @@ QByteArray documentBytes(qsizetype bytes, char tag = 'A') {
 
 QTemporaryDir* dir = nullptr;
 
-QString writeDocument(const QString& name, const QByteArray& bytes) {
-    const QString path = dir->filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
-}
+QString writeDocument(const QString& name, const QByteArray& bytes) { return bench::writeFile(*dir, name, bytes); }
 
 // Heap bytes in use, small blocks and mapped ones.
 double heapMB() {
     const struct mallinfo2 m = mallinfo2();
     return double(m.uordblks + m.hblkhd) / double(kMB);
-}
-
-void settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
 void idleFor(int msecs) {
@@ -117,16 +109,7 @@ double timedSwitch(int tab) {
     return ms(t);
 }
 
-// One key as the user types it, with the repaint that follows.
-double typeKey(QWidget* w) {
-    const auto t = Clock::now();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-    MainForm->ColorMemo1->viewport()->repaint();
-    return ms(t);
-}
+double typeKey(QWidget* w) { return bench::typeKey(w, MainForm->ColorMemo1->viewport()); }
 
 struct Row {
     const char* measure;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "benchsupport.h"
 #include "app/programmain.h"
 #include "app/windows.h"
 #include "editor/tmainform.h"
@@ -22,11 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-// Until the window is on the screen and has painted.
-void waitShown(QWidget* w) {
-    while (!w->windowHandle() || !w->windowHandle()->isExposed()) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
+using bench::waitShown;
 
 double showBareWindow() {
     const auto t = Clock::now();

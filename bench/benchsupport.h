@@ -1,0 +1,49 @@
+// Small helpers the benchmarks share: timing, letting events run, a shown window, files to open,
+// one typed key.
+#pragma once
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+inline double ms(Clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+inline void settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// Until the window is on the screen and has painted.
+inline void waitShown(QWidget* w) {
+    while (!w->windowHandle() || !w->windowHandle()->isExposed()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    settle();
+}
+
+inline QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+// One key as the user types it, with the repaint that follows.
+inline double typeKey(QWidget* target, QWidget* repainted) {
+    const auto t = Clock::now();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    repainted->repaint();
+    return ms(t);
+}
+
+}  // namespace bench
