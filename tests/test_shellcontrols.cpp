@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -356,7 +357,13 @@ TEST_F(FolderInView, UsersOwnScrollingIsKeptWhileFoldersAreRead) {
     waitForRoot();
     const QModelIndex last = tree.fileSystemModel()->index(root + "/k59");
     QDir(root).mkpath("k59/ala");
-    tree.scrollTo(last);  // where the user has scrolled to
+    // The user drags the scroll bar to where the last folder shows; what the reading still has
+    // queued must not take the view back.
+    tree.scrollTo(last);
+    QScrollBar* bar = tree.verticalScrollBar();
+    bar->setSliderPosition(bar->value());
+    bar->triggerAction(QAbstractSlider::SliderMove);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     const QRect row = tree.visualRect(last);
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(row.left() - tree.indentation() / 2, row.center().y()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tree.fileSystemModel()->rowCount(last) == 1; }, 5000));
