@@ -8,7 +8,9 @@
 #include <QListView>
 #include <QMenu>
 #include <QScrollBar>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -337,18 +339,26 @@ TEST_F(FolderInView, NewFolderAndItsNameBoxAreInView) {
     tree.resize(140, 150);  // as narrow as the file manager's
     ASSERT_TRUE(tree.setSelectedFolder(deep));
     tree.expand(tree.currentIndex());
+    // The folder is made while the model's listing of its parent, read before, is still on its
+    // way: that listing drops the new row until the parent is read again.
+    QThread::msleep(300);
     ASSERT_EQ(tree.newFolder(QStringLiteral("uusi")), deep + "/uusi");
     tree.editSelected();
-    QLineEdit* box = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (box = tree.viewport()->findChild<QLineEdit*>()); }, 5000))
-        << "the new folder's name box opens";
+    const auto nameBox = [&] { return tree.viewport()->findChild<QLineEdit*>(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nameBox() != nullptr; }, 5000)) << "the new folder's name box opens";
+    QTest::keyClicks(nameBox(), QStringLiteral("nimi"));
     waitForFolders(deep, 1);
     EXPECT_TRUE(comesIntoView());
-    // The box follows its row when the view next lays out its editors.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return inView(box->geometry()); }, 2000))
-        << box->x() << "," << box->y() << " " << box->width() << " visible " << box->isVisible() << " row at "
-        << tree.visualRect(tree.currentIndex()).x() << "," << tree.visualRect(tree.currentIndex()).y() << " boxes "
-        << tree.viewport()->findChildren<QLineEdit*>().size();
+    EXPECT_EQ(tree.selectedFolder(), deep + "/uusi");
+    // The box follows its row when the view next lays out its editors, with what was typed in it.
+    QPointer<QLineEdit> box;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        box = nameBox();
+        return box && box->isVisible() && inView(box->geometry());
+    }, 2000)) << "boxes " << tree.viewport()->findChildren<QLineEdit*>().size();
+    if (box) {
+        EXPECT_EQ(box->text(), QStringLiteral("nimi"));
+    }
 }
 
 // Opening another folder by its arrow reads its sub-folders; the view stays where the user put it.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMimeDatabase>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +41,20 @@ public:
             reportError(QStringLiteral("Kansiota \"%1\" ei voi nimetä \"%2\"").arg(old, value.toString()));
         return false;
     }
+};
+
+// Hands the view the name box it opens, so that what the user typed can be carried over.
+class NameBoxDelegate : public QStyledItemDelegate {
+public:
+    NameBoxDelegate(QObject* parent, QPointer<QLineEdit>& box) : QStyledItemDelegate(parent), m_box(box) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        m_box = qobject_cast<QLineEdit*>(w);
+        return w;
+    }
+
+private:
+    QPointer<QLineEdit>& m_box;
 };
 
 QFileSystemModel* folderModel(QObject* parent) {
@@ -95,6 +111,7 @@ SystemTreeView::SystemTreeView(QWidget* parent) : QTreeView(parent), m_readTimer
     m_readTimer->setInterval(0);
     connect(m_readTimer, &QTimer::timeout, this, [this] { emit folderRead(selectedFolder()); });
     useModel(folderModel(this));
+    setItemDelegate(new NameBoxDelegate(this, m_nameBox));
     header()->hide();
     fit::scrollSideways(this);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -196,6 +213,8 @@ QString SystemTreeView::newFolder(const QString& name) {
     if (!parent.isValid() || name.isEmpty() || name.contains(QLatin1Char('/'))) return QString();
     const QModelIndex made = m_model->mkdir(parent, name);
     if (!made.isValid()) return QString();
+    m_made = made;
+    m_madeAway.clear();
     setSelectedFolder(m_model->filePath(made));
     return m_model->filePath(made);
 }
@@ -210,22 +229,65 @@ void SystemTreeView::editSelected() {
     if (!currentIndex().isValid()) return;
     m_keepInView = true;
     scrollNameIntoView(currentIndex());
+    m_nameBoxText.reset();
+    openNameBox(currentIndex());
+}
+
+// A folder just made takes no name until the model has read what the user may do with it.
+void SystemTreeView::openNameBox(const QModelIndex& i) {
     m_editWhenReady = QPersistentModelIndex();
-    // A folder just made takes no name until the model has read what the user may do with it.
-    if (!edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr)) m_editWhenReady = currentIndex();
+    if (!edit(i, QAbstractItemView::AllEditTriggers, nullptr)) {
+        m_editWhenReady = i;
+        return;
+    }
+    if (m_nameBox && m_nameBoxText) m_nameBox->setText(*m_nameBoxText);
+    m_nameBoxText.reset();
 }
 
 void SystemTreeView::editWhenReady() {
     if (!m_editWhenReady.isValid() || !(m_model->flags(m_editWhenReady) & Qt::ItemIsEditable)) return;
     const QModelIndex i = m_editWhenReady;
-    m_editWhenReady = QPersistentModelIndex();
-    if (i == currentIndex()) edit(i);
+    if (i == currentIndex()) openNameBox(i);
+    else m_editWhenReady = QPersistentModelIndex();
+}
+
+// The model may still deliver a listing of the parent read before the folder was made: it drops
+// the new row, closing its name box, until its watcher reads the parent again. The folder gets
+// its selection and its name box, with what the user typed, back when it returns.
+void SystemTreeView::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) {
+    if (m_made.isValid() && m_made.parent() == parent && m_made.row() >= first && m_made.row() <= last &&
+        QFileInfo(m_model->filePath(m_made)).isDir()) {
+        m_madeAway = m_model->filePath(m_made);
+        m_madeAwayEditing = state() == EditingState && currentIndex() == m_made && m_nameBox;
+        // Closed before the view moves the selection to the parent, which would commit what is
+        // typed so far as the folder's name.
+        if (m_madeAwayEditing) {
+            m_nameBoxText = m_nameBox->text();
+            closeEditor(m_nameBox, QAbstractItemDelegate::NoHint);
+        }
+    }
+    QTreeView::rowsAboutToBeRemoved(parent, first, last);
+}
+
+void SystemTreeView::rowsInserted(const QModelIndex& parent, int first, int last) {
+    QTreeView::rowsInserted(parent, first, last);
+    if (m_madeAway.isEmpty()) return;
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex i = m_model->index(row, 0, parent);
+        if (m_model->filePath(i) != m_madeAway) continue;
+        m_made = i;
+        m_madeAway.clear();
+        setSelectedFolder(m_model->filePath(i));
+        if (m_madeAwayEditing) openNameBox(i);
+        return;
+    }
 }
 
 void SystemTreeView::rebuild() {
     const QString folder = selectedFolder();
     const bool open = currentIndex().isValid() && isExpanded(currentIndex());
     QFileSystemModel* old = m_model;
+    m_madeAway.clear();
     useModel(folderModel(this));
     old->deleteLater();
     if (folder.isEmpty() || !setSelectedFolder(folder)) return;

@@ -9,10 +9,12 @@
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
+#include <optional>
 
 #include "platform/desktop/shellmenu.h"
 
 class QFileSystemModel;
+class QLineEdit;
 class QListView;
 class QStandardItem;
 class QStandardItemModel;
@@ -79,9 +81,12 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
+    void rowsInserted(const QModelIndex& parent, int first, int last) override;
 
 private:
     void rightClicked(const QPoint& pos);
+    void openNameBox(const QModelIndex& i);
     void useModel(QFileSystemModel* model);
     void selectionMoved(const QModelIndex& index);
     void queueReveal();
@@ -95,6 +100,12 @@ private:
     // The selected folder stays in view while folders arrive and sort, until the user scrolls.
     bool m_keepInView = false;
     QPersistentModelIndex m_editWhenReady;
+    QPointer<QLineEdit> m_nameBox;         // the name box last opened
+    std::optional<QString> m_nameBoxText;  // what the next name box opened starts with
+    // The folder made last; the path of it while its row is away, and whether its box was open.
+    QPersistentModelIndex m_made;
+    QString m_madeAway;
+    bool m_madeAwayEditing = false;
 };
 
 // The shell's path combo box: the selected folder with the folders above it; choosing one moves the
