@@ -279,11 +279,13 @@ TEST_F(ColorMemoTest, KeptColoursEqualColoursOfTheWholeTextAfterRandomEdits) {
         ASSERT_EQ(fresh.firstVisibleLine(), memo.firstVisibleLine()) << step;
         for (int pos = 0; pos < memo.textLength(); ++pos)
             ASSERT_EQ(memo.colourAt(pos), fresh.colourAt(pos)) << "step " << step << ", position " << pos;
-        // Colours and kept glyphs stay on the blocks in view only.
+        // Colours and kept glyphs stay on the blocks in view only, and glyphs on the caret's block.
         const int firstShown = memo.cursorForPosition(QPoint(0, 0)).blockNumber();
         const int lastShown = memo.cursorForPosition(QPoint(0, memo.viewport()->height() - 1)).blockNumber();
         for (QTextBlock b = memo.document()->firstBlock(); b.isValid(); b = b.next()) {
-            const bool kept = !b.layout()->formats().isEmpty() || b.layout()->cacheEnabled();
+            const bool caret = b == memo.textCursor().block();
+            ASSERT_EQ(caret, caret && b.layout()->cacheEnabled()) << "step " << step << ", caret's block";
+            const bool kept = !b.layout()->formats().isEmpty() || (b.layout()->cacheEnabled() && !caret);
             ASSERT_FALSE(kept && (b.blockNumber() < firstShown || b.blockNumber() > lastShown))
                 << "step " << step << ", block " << b.blockNumber();
         }

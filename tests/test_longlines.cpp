@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -353,4 +354,45 @@ TEST(UnseenMemo, CountsWrappedLinesOnceShown) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     m->startLineCount();
     EXPECT_TRUE(m->memoDocument()->lineCounter()->isCounting());
+}
+
+// The caret's block keeps its shaped glyphs, so that drawing the caret does not shape a long run
+// again on every paint; the caret leaving a long line, or its page, frees them.
+TEST(CaretGlyphs, KeptForTheCaretsLineOnlyWhileTheCaretIsThere) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps no allocation statistics";
+#endif
+    QRandomGenerator rng(3);
+    TColorMemo memo;
+    memo.resize(500, 300);
+    memo.setBackgroundCountFrom(INT_MAX);
+    memo.setText(alnumRun(rng, 1000000) + QStringLiteral("\r\nrivi"));
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    const auto heldAfterPaint = [&] {
+        memo.viewport()->repaint();
+        const struct mallinfo2 m = mallinfo2();
+        return m.uordblks + m.hblkhd;  // the heap's blocks in use and the ones mapped on their own
+    };
+    const auto moveTo = [&](int pos) {
+        QTextCursor c = memo.textCursor();
+        c.setPosition(pos);
+        memo.setTextCursor(c);
+    };
+    moveTo(100);
+    const size_t inLine = heldAfterPaint();
+    EXPECT_TRUE(memo.document()->firstBlock().layout()->cacheEnabled());
+    moveTo(memo.document()->characterCount() - 1);
+    const size_t left = heldAfterPaint();
+    EXPECT_FALSE(memo.document()->firstBlock().layout()->cacheEnabled());
+    EXPECT_GT(double(inLine) - double(left), 8e6) << "held in the line " << inLine << ", after leaving it " << left;
+
+    moveTo(100);
+    const size_t back = heldAfterPaint();
+    MemoDocument* other = memo.newDocument();
+    memo.showDocument(other);
+    const size_t otherPage = heldAfterPaint();
+    EXPECT_GT(double(back) - double(otherPage), 8e6) << "held in the line " << back << ", on another page " << otherPage;
+    memo.showDocument(nullptr);
+    delete other;
 }

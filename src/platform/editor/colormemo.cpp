@@ -92,12 +92,12 @@ void TColorMemo::blockFormats(const Segment& s, const std::vector<int>& claims) 
     }
 }
 
-// New formats drop the block's lines, laid out again as the block is drawn. A coloured block
-// keeps its shaped glyphs between paints: drawing it does not shape it again, which colours split
-// into many pieces would make dear.
+// New formats drop the block's lines, laid out again as the block is drawn. A coloured block, like
+// the caret's, keeps its shaped glyphs between paints: drawing it does not shape it again, which
+// colours split into many pieces would make dear.
 bool TColorMemo::setBlockFormats(const QTextBlock& block, const QList<QTextLayout::FormatRange>& formats) {
     QTextLayout* layout = block.layout();
-    layout->setCacheEnabled(!formats.isEmpty());
+    layout->setCacheEnabled(!formats.isEmpty() || isCaretBlock(block));
     if (layout->formats() == formats) return false;
     static_cast<MemoDocumentLayout*>(document()->documentLayout())->setBlockFormats(block, formats);
     return true;

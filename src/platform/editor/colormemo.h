@@ -27,6 +27,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     QList<IndexRange> blocksKeptLaidOut() const override;
+    bool keepsGlyphs(const QTextBlock& b) const override { return !b.layout()->formats().isEmpty(); }
 
 private:
     struct Segment {

@@ -2,7 +2,9 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextLayout>
@@ -91,6 +93,34 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
         m_userScroll = false;
         emit userScrolled();
     });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TMemo::followCaretBlock);
+}
+
+// The caret's block keeps its shaped glyphs. Otherwise every paint shapes the text under the
+// caret again to place it, which in a long unbroken run costs as much as shaping the whole run.
+void TMemo::followCaretBlock() {
+    const QTextBlock b = textCursor().block();
+    if (b.blockNumber() != m_caretBlock) releaseCaretBlock();
+    m_caretBlock = b.blockNumber();
+    if (b.isValid()) b.layout()->setCacheEnabled(true);
+}
+
+// Edits made through other cursors move the caret's block without a word.
+void TMemo::paintEvent(QPaintEvent* e) {
+    followCaretBlock();
+    QPlainTextEdit::paintEvent(e);
+}
+
+void TMemo::releaseCaretBlock() {
+    const QTextBlock b = document()->findBlockByNumber(m_caretBlock);
+    m_caretBlock = -1;
+    if (!b.isValid() || keepsGlyphs(b)) return;
+    QTextLayout* layout = b.layout();
+    layout->setCacheEnabled(false);
+    // A layout that keeps no glyphs drops them when it has drawn; this draws none of its lines.
+    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&nowhere);
+    layout->draw(&p, QPointF(), {}, QRectF(0, -1e6, 1, 1));
 }
 
 // Nothing may count for a memo being taken apart.
@@ -127,12 +157,14 @@ void TMemo::showDocument(MemoDocument* doc) {
     // The view's own signals may ask for line numbers while it takes the document.
     memoDocument()->lineCounter()->setView(nullptr);
     doc->lineCounter()->setView(this);
+    releaseCaretBlock();
     if (doc->defaultFont() != font()) doc->setDefaultFont(font());
     doc->clearUndoRedoStacks();
     fitLayoutWidth(doc);
     QPlainTextEdit::setDocument(doc);
     doc->documentLayout()->setPaintDevice(viewport());
     setTextCursor(QTextCursor(doc));
+    followCaretBlock();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     // A layout kept from an earlier showing asks for no repaint: the view would go on showing

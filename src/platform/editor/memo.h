@@ -135,9 +135,15 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     QList<IndexRange> blocksKeptLaidOut() const override;
+    bool isCaretBlock(const QTextBlock& b) const { return b.document() == document() && b.blockNumber() == m_caretBlock; }
+    // Whether a block keeps its shaped glyphs for a reason of the memo's own, caret or not.
+    virtual bool keepsGlyphs(const QTextBlock&) const { return false; }
 
 private:
+    void followCaretBlock();
+    void releaseCaretBlock();
     void layOutAgain(MemoDocument* doc, int width);
     bool fitLayoutWidth(MemoDocument* doc);
     bool fitScrollBarAhead(const QString& lfText);
@@ -160,6 +166,7 @@ private:
     mutable qreal m_advanceTab = -1;
     mutable CharWidths m_widths;
     bool m_userScroll = false;
+    int m_caretBlock = -1;  // the block number whose glyphs are kept for the caret
 
     int m_backgroundFrom = 256 * 1024;
 };
