@@ -124,7 +124,10 @@ void TMemo::releaseCaretBlock() {
 }
 
 // Nothing may count for a memo being taken apart.
-TMemo::~TMemo() { memoDocument()->lineCounter()->setView(nullptr); }
+TMemo::~TMemo() {
+    memoDocument()->lineCounter()->setView(nullptr);
+    disconnect(this, &QPlainTextEdit::cursorPositionChanged, this, &TMemo::followCaretBlock);
+}
 
 MemoDocument* TMemo::newDocument() {
     auto* doc = new MemoDocument;
