@@ -179,6 +179,7 @@ void SystemTreeView::queueReveal() {
 
 void SystemTreeView::selectionMoved(const QModelIndex& index) {
     const QString path = m_model->filePath(index);
+    if (!m_programSelects) m_madeAway.clear();
     emit folderChanged(path);
     if (m_programSelects) {
         m_readTimer->stop();
@@ -253,12 +254,13 @@ void SystemTreeView::editWhenReady() {
 
 // The model may still deliver a listing of the parent read before the folder was made: it drops
 // the new row, closing its name box, until its watcher reads the parent again. The folder gets
-// its selection and its name box, with what the user typed, back when it returns.
+// its selection and its name box, with what the user typed, back when it returns, unless the user
+// had moved on.
 void SystemTreeView::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) {
-    if (m_made.isValid() && m_made.parent() == parent && m_made.row() >= first && m_made.row() <= last &&
-        QFileInfo(m_model->filePath(m_made)).isDir()) {
+    if (m_made.isValid() && m_made == currentIndex() && m_made.parent() == parent && m_made.row() >= first &&
+        m_made.row() <= last && QFileInfo(m_model->filePath(m_made)).isDir()) {
         m_madeAway = m_model->filePath(m_made);
-        m_madeAwayEditing = state() == EditingState && currentIndex() == m_made && m_nameBox;
+        m_madeAwayEditing = state() == EditingState && m_nameBox;
         // Closed before the view moves the selection to the parent, which would commit what is
         // typed so far as the folder's name.
         if (m_madeAwayEditing) {
@@ -266,7 +268,11 @@ void SystemTreeView::rowsAboutToBeRemoved(const QModelIndex& parent, int first, 
             closeEditor(m_nameBox, QAbstractItemDelegate::NoHint);
         }
     }
+    // The view's own move of the selection off the row is not the user's.
+    const bool programSelected = m_programSelects;
+    m_programSelects = programSelected || !m_madeAway.isEmpty();
     QTreeView::rowsAboutToBeRemoved(parent, first, last);
+    m_programSelects = programSelected;
 }
 
 void SystemTreeView::rowsInserted(const QModelIndex& parent, int first, int last) {
