@@ -82,6 +82,33 @@ TEST_F(ShellControls, ComboFollowsTheTreeAndMovesIt) {
     EXPECT_EQ(combo.folder(), root + "/a");
 }
 
+// Renaming the selected folder, or one above it, in place moves the path box and the folder read
+// to the new path.
+TEST_F(ShellControls, RenamedSelectedFolderIsFollowedByThePathBoxAndTheReading) {
+    SystemComboBox combo;
+    combo.setTree(&tree);
+    QSignalSpy read(&tree, &SystemTreeView::folderRead);
+    tree.show();
+    ASSERT_TRUE(tree.setSelectedFolder(root + "/a/b"));
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* selectedAfter;
+    } cases[] = {{"/a/b", "uusi", "/a/uusi"}, {"/a", "yla", "/yla/uusi"}};
+    for (const auto& c : cases) {
+        QFileSystemModel* model = tree.fileSystemModel();
+        const QModelIndex renamed = model->index(root + c.folder);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->flags(renamed) & Qt::ItemIsEditable; }, 5000));
+        ASSERT_TRUE(model->setData(renamed, QString::fromLatin1(c.name)));
+        const QString now = root + c.selectedAfter;
+        EXPECT_EQ(tree.selectedFolder(), now) << c.folder;
+        EXPECT_EQ(combo.folder(), now) << c.folder;
+        EXPECT_EQ(combo.itemData(combo.count() - 1).toString(), now) << c.folder;
+        ASSERT_FALSE(read.isEmpty());
+        EXPECT_EQ(read.last().first().toString(), now) << c.folder;
+    }
+}
+
 TEST(ShellMask, MatchesAsThePlatformDoes) {
     struct Case {
         const char* mask;

@@ -171,6 +171,18 @@ void SystemTreeView::useModel(QFileSystemModel* model) {
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &SystemTreeView::queueReveal);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, &SystemTreeView::queueReveal);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &SystemTreeView::editWhenReady);
+    connect(m_model, &QFileSystemModel::fileRenamed, this, &SystemTreeView::folderRenamed);
+}
+
+// A rename of the selected folder, or of one above it, changes the selected path: the path box and
+// the file list follow it as they follow a selection.
+void SystemTreeView::folderRenamed(const QString& parent, const QString&, const QString& newName) {
+    const QString renamed = QDir(parent).filePath(newName);
+    const QString selected = selectedFolder();
+    if (selected != renamed && !selected.startsWith(renamed + QLatin1Char('/'))) return;
+    m_programSelects = true;
+    selectionMoved(currentIndex());
+    m_programSelects = false;
 }
 
 void SystemTreeView::queueReveal() {

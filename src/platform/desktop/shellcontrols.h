@@ -89,6 +89,7 @@ private:
     void openNameBox(const QModelIndex& i);
     void useModel(QFileSystemModel* model);
     void selectionMoved(const QModelIndex& index);
+    void folderRenamed(const QString& parent, const QString& oldName, const QString& newName);
     void queueReveal();
     void revealSelected();
     void scrollNameIntoView(const QModelIndex& i);
