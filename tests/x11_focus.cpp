@@ -22,6 +22,7 @@
 #include "wizards/tsivuvelho_sivu4.h"
 #include "wizards/tsivuvelho_sivu5.h"
 #include "wizards/ttaulukkovelho.h"
+#include "dialogs/trgblaskuri.h"
 
 using namespace realdisplay;
 
@@ -161,4 +162,17 @@ TEST_F(FocusOnDisplay, FindDialogOpensAboveTheStartScreen) {
     EXPECT_TRUE(hasKeyboard(MainForm->FindDialog2));
     MainForm->FindDialog2->hide();
     Splash->close();
+}
+
+// A window the program hides before the window manager has mapped it stays off the screen, also
+// where the window manager maps it late.
+TEST_F(FocusOnDisplay, WindowHiddenAtOnceStaysOffTheScreen) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Sivuvelho_sivu4, Taulukkovelho, RGBlaskuri}) {
+        for (int round = 0; round < 5; ++round) {
+            w->show();
+            w->hide();
+        }
+        waitUntil([] { return false; }, 1000);
+        EXPECT_FALSE(isOnScreen(w)) << name(w);
+    }
 }

@@ -11,6 +11,7 @@
 #include "dialogs/tsplash.h"
 #include "dialogs/tvarit.h"
 #include "editor/tmainform.h"
+#include "platform/desktop/hiddenwindows.h"
 #include "platform/widgets/controls.h"
 #include "platform/text/errors.h"
 #include "platform/dialogs/promptowner.h"
@@ -48,6 +49,7 @@ void destroy(T*& instance) {
 void CreateWindows() {
     installProgramIcon();  // every window takes it from the application
     trackActiveWindows();
+    keepHiddenWindowsHidden();
     create(MainForm);
     // The main window is on the screen, maximised, before any other window exists.
     MainForm->setGeometry(150, 127, 800, 550);

@@ -75,6 +75,11 @@ bool isMapped(xcb_window_t w) {
 
 }  // namespace
 
+bool isOnScreen(const QWidget* window) {
+    const xcb_window_t w = xWindow(window);
+    return w && isMapped(w);
+}
+
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {

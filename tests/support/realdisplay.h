@@ -35,6 +35,9 @@ void moveAsUser(const QWidget* window, const QRect& client);
 QStringList wmState(const QWidget* window);
 bool isMaximized(const QWidget* window);
 
+// Whether the server shows the window (mapped, with every window above it in the tree mapped).
+bool isOnScreen(const QWidget* window);
+
 // The X window behind a top-level widget; 0 before it has one.
 unsigned long xWindow(const QWidget* window);
 
