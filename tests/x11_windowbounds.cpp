@@ -60,9 +60,15 @@ protected:
         Esikatselu1->show();
         intkuva->show();
         for (const Stored& w : windows) {
-            EXPECT_TRUE(waitForFrame(windowNamed(w.name))) << w.name;
-            on[w.name] = clientRect(windowNamed(w.name));
-            framed[w.name] = frameRect(windowNamed(w.name));
+            QWidget* window = windowNamed(w.name);
+            EXPECT_TRUE(waitForFrame(window)) << w.name;
+            on[w.name] = clientRect(window);
+            framed[w.name] = frameRect(window);
+            // A user's exit comes after what the server told the program before it, so the
+            // program knows where its windows are by then.
+            EXPECT_TRUE(waitUntil([&] { return window->geometry() == clientRect(window); }, 5000))
+                << w.name << ": the program has " << testing::PrintToString(window->geometry()) << ", the server "
+                << testing::PrintToString(clientRect(window));
         }
         MainForm->close();
         DestroyWindows();
