@@ -1,7 +1,6 @@
 #include "platform/desktop/hiddenwindows.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -51,11 +50,4 @@ private:
 
 }  // namespace
 
-void keepHiddenWindowsHidden() {
-    xcb_connection_t* c = x11Connection();
-    static bool installed = false;
-    if (!c || installed) return;
-    installed = true;
-    static HiddenWindows filter(c);
-    QCoreApplication::instance()->installNativeEventFilter(&filter);
-}
+void keepHiddenWindowsHidden() { installX11Filter<HiddenWindows>(); }

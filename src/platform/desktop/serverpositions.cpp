@@ -1,7 +1,6 @@
 #include "platform/desktop/serverpositions.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 
 #include <cstdlib>
 #include <memory>
@@ -41,11 +40,4 @@ private:
 
 }  // namespace
 
-void takeWindowPositionsFromTheServer() {
-    xcb_connection_t* c = x11Connection();
-    static bool installed = false;
-    if (!c || installed) return;
-    installed = true;
-    static ServerPositions filter(c);
-    QCoreApplication::instance()->installNativeEventFilter(&filter);
-}
+void takeWindowPositionsFromTheServer() { installX11Filter<ServerPositions>(); }
