@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/editor/indexrange.h"
 #include "platform/text/ansi.h"
 
 qreal NarrowWidths::of(QChar c) const {
@@ -69,11 +70,6 @@ public:
     bool unbroken(int s, int end) { return firstOpening(s, end - 1, m_clear, &Openings::mayOpen) < 0; }
 
 private:
-    // Positions known to hold no opening of one kind. The lines of one run read the same text,
-    // so what a line before found is not read again.
-    struct Clear {
-        int from = 0, to = -1;
-    };
     using Opens = bool (Openings::*)(int) const;
 
     // An opening the layout may take: more than it takes, so that nothing is laid out anywhere
@@ -98,17 +94,17 @@ private:
         m_finder->setPosition(p);
         return m_finder->isAtBoundary();
     }
-    bool clear(int p, Clear& known, Opens opens) {
-        if (p >= known.from && p <= known.to) return true;
+    bool clear(int p, IndexRange& known, Opens opens) {
+        if (known.contains(p)) return true;
         if ((this->*opens)(p)) return false;
         if (p != known.to + 1) known.from = p;
         known.to = p;
         return true;
     }
     // The first opening in (s, last], or -1.
-    int firstOpening(int s, int last, Clear& known, Opens opens) {
+    int firstOpening(int s, int last, IndexRange& known, Opens opens) {
         for (int p = s + 1; p <= last; ++p) {
-            if (p >= known.from && p <= known.to) {
+            if (known.contains(p)) {
                 p = known.to;
                 continue;
             }
@@ -130,7 +126,9 @@ private:
     const NarrowWidths& m_narrow;
     const qreal m_limit;
     mutable std::optional<QTextBoundaryFinder> m_finder;
-    Clear m_clear, m_sureClear;
+    // Positions known to hold no opening of one kind. The lines of one run read the same text,
+    // so what a line before found is not read again.
+    IndexRange m_clear, m_sureClear;
     bool m_foreignKnown = false;
     std::vector<int> m_foreign;  // positions of characters the font lacks
 };
