@@ -42,7 +42,6 @@ CharWidths CharWidths::measure(const QFont& font, qreal tabStop) {
     w.advance['\t'] = qMax(w.advance['\t'], tabStop);
     w.widest = w.other;
     for (qreal a : w.advance) w.widest = qMax(w.widest, a);
-    w.narrow = NarrowWidths::measure(font);
     return w;
 }
 
@@ -121,7 +120,7 @@ void LineCountJob::count(const Chunk& chunk) {
         if (!m_source.widths.mayWrap(text, m_setting.width)) continue;
         const bool last = b.position + b.length - 1 >= raw.size();
         b.lines = countLines(layoutText(text, last, option), chunk.font, option, m_setting.width,
-                             m_source.widths.narrow);
+                             m_source.narrow);
         b.counted = true;
     }
     if (--m_chunksLeft == 0) m_source.rawText = QString();  // the document's size, not needed any more

@@ -26,7 +26,6 @@ struct CharWidths {
     std::array<qreal, 256> advance{};  // U+0000..U+00FF
     qreal other = 0;                    // the rest of the ANSI code page, above U+00FF
     qreal widest = 0;
-    NarrowWidths narrow;  // what tells a run wider than a line
     // Whether a line of so many characters could be wider, before reading it.
     bool mayBeWider(qsizetype length, qreal width) const { return width <= 0 || length * widest >= width - 1; }
     bool mayWrap(QStringView text, qreal width) const;
@@ -60,6 +59,7 @@ public:
     struct Source {
         QString rawText;
         CharWidths widths;
+        NarrowWidths narrow;  // the document layout's own, so that both break alike
         std::vector<Block> blocks;
         int from, end;
     };

@@ -7,6 +7,8 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include "platform/editor/memodocumentlayout.h"
+
 namespace {
 // Whether the block could be wider than a line: the widest each of its characters can be, summed.
 bool mayWrap(const CharWidths& widths, const QTextBlock& block, qreal width) {
@@ -123,7 +125,8 @@ void LineCounter::start() {
 
 // Only the lengths here; which blocks really may wrap the job reads from the raw text.
 LineCountJob::Source LineCounter::takeBlocks(const CharWidths& widths, qreal width) const {
-    LineCountJob::Source source{m_doc->toRawText(), widths, {}, 0, 0};
+    const auto* layout = static_cast<const MemoDocumentLayout*>(m_doc->documentLayout());
+    LineCountJob::Source source{m_doc->toRawText(), widths, layout->narrowWidths(), {}, 0, 0};
     QTextBlock b = m_doc->findBlock(m_unchecked.from);
     source.from = b.position();
     int number = b.blockNumber(), pos = source.from;

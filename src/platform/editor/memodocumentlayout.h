@@ -18,6 +18,8 @@ public:
     static bool isLong(qsizetype blockLength) { return blockLength > 1000; }
 
     void setBlockFormats(const QTextBlock& block, const QList<QTextLayout::FormatRange>& formats);
+    // What tells a run wider than a line, for the document's font as the paint device has it.
+    const NarrowWidths& narrowWidths() const;
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
     // While one lives, Qt's caret bookkeeping lays out no long block: a memo nobody sees would
@@ -44,7 +46,6 @@ private:
     void layOutBlock(const QTextBlock& block);
     void relayOutEdited(const QTextBlock& block, int at, int removed, int added);
     void noteLineCount(int before);
-    const NarrowWidths& narrowWidths() const;
 
     bool m_formatsOnly = false;
     int m_deferrals = 0;
