@@ -357,7 +357,7 @@ TEST(UnseenMemo, CountsWrappedLinesOnceShown) {
 }
 
 // The caret's block keeps its shaped glyphs, so that drawing the caret does not shape a long run
-// again on every paint; the caret leaving a long line, or its page, frees them.
+// again on every paint; the caret leaving a long line, its page, or the memo hidden frees them.
 TEST(CaretGlyphs, KeptForTheCaretsLineOnlyWhileTheCaretIsThere) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator keeps no allocation statistics";
@@ -395,4 +395,10 @@ TEST(CaretGlyphs, KeptForTheCaretsLineOnlyWhileTheCaretIsThere) {
     EXPECT_GT(double(back) - double(otherPage), 8e6) << "held in the line " << back << ", on another page " << otherPage;
     memo.showDocument(nullptr);
     delete other;
+
+    moveTo(100);
+    const size_t shown = heldAfterPaint();
+    memo.hide();
+    const size_t hidden = heldAfterPaint();
+    EXPECT_GT(double(shown) - double(hidden), 8e6) << "held in the line " << shown << ", hidden " << hidden;
 }

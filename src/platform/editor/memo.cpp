@@ -193,6 +193,12 @@ void TMemo::resizeEvent(QResizeEvent* e) {
     memoDocument()->lineCounter()->noteNewWidth();
 }
 
+// A memo out of sight keeps no glyphs for its caret; its next paint takes them again.
+void TMemo::hideEvent(QHideEvent* e) {
+    QPlainTextEdit::hideEvent(e);
+    releaseCaretBlock();
+}
+
 void TMemo::showEvent(QShowEvent* e) {
     QPlainTextEdit::showEvent(e);
     memoDocument()->lineCounter()->schedule();
