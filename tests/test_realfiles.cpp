@@ -18,6 +18,7 @@
 #include "fakebrowser.h"
 #include "foldermodeshold.h"
 #include "platform/editor/colormemo.h"
+#include "platform/text/filenames.h"
 #include "platform/widgets/controls.h"
 #include "platform/text/errors.h"
 #include "settings/tasetukset.h"
@@ -176,6 +177,18 @@ TEST_F(RealFiles, SaveKeepsWhatTheFileWas) {
              return tempPath("link.htm");
          },
          [this](const QString&, const struct stat&) { EXPECT_TRUE(QFileInfo(tempPath("link.htm")).isSymLink()); }},
+        {"relative link by a name that is not UTF-8",
+         [this](const QString&) {
+             const QByteArray link = QFile::encodeName(m_dir->path()) + "/\xE4link.htm";
+             symlink("doc.htm", link.constData());
+             return filenames::decode(link);
+         },
+         [this](const QString&, const struct stat&) {
+             struct stat st {};
+             EXPECT_EQ(lstat((QFile::encodeName(m_dir->path()) + "/\xE4link.htm").constData(), &st), 0);
+             EXPECT_TRUE(S_ISLNK(st.st_mode));
+             unlink((QFile::encodeName(m_dir->path()) + "/\xE4link.htm").constData());
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

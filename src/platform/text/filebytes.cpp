@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,10 +53,18 @@ QByteArray native(const QString& path) { return filenames::encode(path); }
 
 const QString kNotRegular = QStringLiteral("It is not a regular file");
 
+// On the name's own bytes: Qt's file information cannot carry a name that is not UTF-8.
 QString followLinks(const QString& path) {
-    QFileInfo fi(path);
-    for (int depth = 0; depth < 40 && fi.isSymLink(); ++depth) fi.setFile(fi.symLinkTarget());
-    return fi.filePath();
+    QByteArray name = native(path);
+    char target[PATH_MAX];
+    for (int depth = 0; depth < 40; ++depth) {
+        const ssize_t n = ::readlink(name.constData(), target, sizeof target);
+        if (n <= 0 || size_t(n) == sizeof target) break;  // no link, or a target too long to follow
+        const QByteArray to(target, n);
+        const qsizetype slash = name.lastIndexOf('/');
+        name = to.startsWith('/') || slash < 0 ? to : name.left(slash + 1) + to;
+    }
+    return filenames::decode(name);
 }
 
 bool failWith(int error) {
