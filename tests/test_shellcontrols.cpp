@@ -236,6 +236,21 @@ TEST_F(FileList, EditedCaptionRenamesTheFileKeepingTheHiddenExtension) {
     EXPECT_TRUE(QFile::exists(root + "/a/Index.htm"));
 }
 
+// A file renamed to a name that sorts elsewhere moves to its place when the folder is read again;
+// the rows after it were once listed twice.
+TEST_F(FileList, FileRenamedOutOfOrderMovesToItsPlaceOnce) {
+    const QStringList before = list.captions();
+    const int row = int(before.indexOf("Index"));
+    ASSERT_GE(row, 0);
+    list.selectFile(root + "/a/Index.htm");
+    list.itemModel()->item(row, 0)->setText("zz");
+    QStringList expected = before;
+    expected.removeAt(row);
+    expected.append("zz");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list.captions() == expected; }, 15000)) << list.captions().join(",").toStdString();
+    EXPECT_EQ(list.selectedFile(), root + "/a/zz.htm");
+}
+
 TEST_F(FileList, ViewStylesAndMenus) {
     EXPECT_EQ(list.viewStyle(), SystemListView::Details);
     EXPECT_EQ(list.currentView(), list.detailsView());

@@ -418,23 +418,34 @@ void SystemListView::changed() {
     if (!m_changes.isActive()) m_changes.start();
 }
 
-// The rows stay in the listing's order: after the rows of files gone leave, the rest are in
-// order, and each new file goes in at its place in the listing.
+// The rows follow the listing's order: after the rows of files gone leave, each new file goes in
+// at its place, and a file renamed in place moves to its new one.
 void SystemListView::reread() {
     QElapsedTimer took;
     took.start();
+    const QString selected = selectedFile();
     const QList<Entry> files = listed();
     QSet<QString> paths;
     for (const Entry& f : files) paths.insert(f.path);
     removeRowsGone(paths);
+    QSet<QString> shown;
+    for (int r = 0; r < m_model->rowCount(); ++r) shown.insert(m_model->item(r, 0)->data(kPathRole).toString());
     m_filling = true;
     for (int i = 0; i < files.size(); ++i) {
         const bool listedHere = i < m_model->rowCount() && m_model->item(i, 0)->data(kPathRole).toString() == files[i].path;
         if (listedHere) updateRow(i, files[i]);
+        else if (shown.contains(files[i].path)) m_model->insertRow(i, m_model->takeRow(rowOf(files[i].path, i + 1)));
         else m_model->insertRow(i, rowFor(files[i]));
     }
     m_filling = false;
+    if (!selected.isEmpty() && selectedFile() != selected) selectFile(selected);
     m_changes.setInterval(int(qBound(qint64(50), 10 * took.elapsed(), qint64(5000))));
+}
+
+int SystemListView::rowOf(const QString& path, int from) const {
+    for (int r = from; r < m_model->rowCount(); ++r)
+        if (m_model->item(r, 0)->data(kPathRole).toString() == path) return r;
+    return -1;
 }
 
 void SystemListView::removeRowsGone(const QSet<QString>& paths) {
@@ -546,12 +557,10 @@ QString SystemListView::selectedCaption() const {
 }
 
 bool SystemListView::selectFile(const QString& path) {
-    for (int r = 0; r < m_model->rowCount(); ++r) {
-        if (m_model->item(r, 0)->data(kPathRole).toString() != path) continue;
-        m_selection->setCurrentIndex(m_model->index(r, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        return true;
-    }
-    return false;
+    const int r = rowOf(path);
+    if (r < 0) return false;
+    m_selection->setCurrentIndex(m_model->index(r, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return true;
 }
 
 void SystemListView::clearSelection() { m_selection->clear(); }

@@ -196,6 +196,7 @@ private:
     static bool statEntry(const QString& path, Entry& entry);
     void changed();
     void removeRowsGone(const QSet<QString>& paths);
+    int rowOf(const QString& path, int from = 0) const;  // -1: not listed
     void updateRow(int row, const Entry& file);
     QList<QStandardItem*> rowFor(const Entry& file) const;
     QString captionOf(const QString& name) const;
