@@ -227,3 +227,38 @@ TEST_F(FileOperations, NamesThatAreNotUtf8AreCopiedAndMovedByTheirBytes) {
     EXPECT_NE(::stat(inside.constData(), &st), 0);
     EXPECT_EQ(::stat((QFile::encodeName(moved) + "/" + name).constData(), &st), 0);
 }
+
+// A move the file system refuses used to become a copy that left the source where it was, and a
+// place reached through a linked folder was taken for another one: a folder copied into itself
+// without end, and a file pasted beside itself asked to replace itself.
+TEST_F(FileOperations, RefusedMovesAndLinkedFoldersAreTakenForWhatTheyAre) {
+    const QString locked = here.path() + "/lukittu";
+    ASSERT_TRUE(QDir().mkpath(locked + "/kansio"));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+    {
+        const FolderModesHold modes;
+        try {
+            fileops::pasteInto(target, {locked + "/kansio"}, true);
+            ADD_FAILURE() << "nothing was reported";
+        } catch (const EError& e) {
+            EXPECT_EQ(e.message(), "Kohdetta \"kansio\" ei voi siirtää: " + qt_error_string(EACCES));
+        }
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0755), 0);
+    EXPECT_EQ(entries(target), QStringList());
+    EXPECT_EQ(entries(locked), QStringList({"kansio"}));
+
+    const QString linked = here.path() + "/linkki";
+    ASSERT_EQ(::symlink(QFile::encodeName(source).constData(), QFile::encodeName(linked).constData()), 0);
+    ASSERT_TRUE(QDir().mkpath(source + "/ali"));
+    try {
+        fileops::pasteInto(linked + "/ali", {source}, false);
+        ADD_FAILURE() << "nothing was reported";
+    } catch (const EError& e) {
+        EXPECT_EQ(e.message(), "Kansiota \"kansio\" ei voi siirtää tai kopioida itsensä sisään");
+    }
+    EXPECT_EQ(entries(source + "/ali"), QStringList());
+    EXPECT_EQ(fileops::pasteInto(linked, {source + "/sivu.htm"}, false), QStringList({linked + "/sivu (kopio).htm"}));
+    EXPECT_EQ(readFile(source + "/sivu.htm"), "<P>");
+}
+

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QUuid>
+#include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -28,9 +29,15 @@ QString nameOf(const QString& path) { return QFileInfo(path).fileName(); }
     throw EError(what.arg(nameOf(path)) + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
 }
 
+// The path with its links resolved, so that a place reached through a linked folder is the same place.
+QString resolved(const QString& path) {
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? QFileInfo(path).absoluteFilePath() : real;
+}
+
 // Whether path is folder itself or lies somewhere under it.
 bool isInside(const QString& path, const QString& folder) {
-    const QString p = QFileInfo(path).absoluteFilePath(), f = QFileInfo(folder).absoluteFilePath();
+    const QString p = resolved(path), f = resolved(folder);
     return p == f || p.startsWith(f + QLatin1Char('/'));
 }
 
@@ -54,6 +61,12 @@ void reportSkipped(const QString& item, const QStringList& skipped, bool move) {
     messageBox(text.arg(nameOf(item), skipped.join(QLatin1Char('\n'))), appTitle(), MsgIcon::Warning, mbOk);
 }
 
+void reportSourceLeft(const QString& item) {
+    messageBox(QStringLiteral("Kohde \"%1\" kopioitiin, mutta sitä ei voitu poistaa kokonaan alkuperäiseltä "
+                              "paikaltaan.").arg(nameOf(item)),
+               appTitle(), MsgIcon::Warning, mbOk);
+}
+
 // "nimi (kopio).htm", "nimi (kopio 2).htm", ...: the first name not taken in the folder.
 QString copyName(const QString& folder, const QString& item) {
     const QFileInfo info(item);
@@ -62,7 +75,7 @@ QString copyName(const QString& folder, const QString& item) {
     const QString ext = base == name ? QString() : name.mid(base.size());
     for (int n = 1;; ++n) {
         const QString candidate = base + (n == 1 ? QStringLiteral(" (kopio)") : QStringLiteral(" (kopio %1)").arg(n)) + ext;
-        if (!QFileInfo::exists(folder + QLatin1Char('/') + candidate)) return candidate;
+        if (!present(folder + QLatin1Char('/') + candidate)) return candidate;
     }
 }
 
@@ -83,6 +96,8 @@ void placeItem(const QString& item, const QString& target, bool move) {
         move ? QStringLiteral("Kohdetta \"%1\" ei voi siirtää") : QStringLiteral("Kohdetta \"%1\" ei voi kopioida");
     TreeCopy copy;
     const bool renamed = move && renameItem(item, staging);
+    // Only a move to another file system is made as a copy: any other refusal stands.
+    if (move && !renamed && errno != EXDEV) fail(cannot, item, qt_error_string(errno));
     if (!renamed && !copy.copy(item, staging)) {
         TreeCopy::remove(staging);
         fail(cannot, item, copy.reason());
@@ -103,7 +118,7 @@ void placeItem(const QString& item, const QString& target, bool move) {
         fail(cannot, item);
     }
     if (!copy.skipped().isEmpty()) reportSkipped(item, copy.skipped(), move);
-    else if (move && !renamed) TreeCopy::remove(item);
+    else if (move && !renamed && !TreeCopy::remove(item)) reportSourceLeft(item);
 }
 
 }  // namespace
@@ -142,10 +157,10 @@ QStringList pasteInto(const QString& folder, const QStringList& items, bool move
     for (const QString& item : items) {
         if (!present(item))
             fail(QStringLiteral("Kohdetta \"%1\" ei enää ole"), item);
-        if (QFileInfo(item).isDir() && isInside(folder, item))
+        if (QFileInfo(item).isDir() && !QFileInfo(item).isSymLink() && isInside(folder, item))
             fail(QStringLiteral("Kansiota \"%1\" ei voi siirtää tai kopioida itsensä sisään"), item);
         QString target = QDir(folder).filePath(nameOf(item));
-        if (QFileInfo(target).absoluteFilePath() == QFileInfo(item).absoluteFilePath()) {
+        if (resolved(folder) == resolved(QFileInfo(item).absolutePath())) {
             if (move) continue;  // already there
             target = QDir(folder).filePath(copyName(folder, item));
         } else if (present(target)) {
