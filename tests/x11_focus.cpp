@@ -13,6 +13,7 @@
 #include "editor/tmainform.h"
 #include "platform/editor/colormemo.h"
 #include "platform/dialogs/finddialogs.h"
+#include "platform/dialogs/promptowner.h"
 #include "platform/dialogs/prompts.h"
 #include "realdisplay.h"
 #include "wizards/tintkuva.h"
@@ -161,7 +162,17 @@ TEST_F(FocusOnDisplay, FindDialogOpensAboveTheStartScreen) {
     EXPECT_TRUE(waitUntil([] { return isAbove(MainForm->FindDialog2, Splash); }));
     EXPECT_TRUE(hasKeyboard(MainForm->FindDialog2));
     MainForm->FindDialog2->hide();
+    // So does every tool window the user opens meanwhile; one opened after it has closed stays
+    // below the windows kept on top as before.
+    openWindow(Taulukkovelho);
+    ASSERT_TRUE(waitForFrame(Taulukkovelho));
+    EXPECT_TRUE(waitUntil([] { return isAbove(Taulukkovelho, Splash); }));
+    Taulukkovelho->hide();
     Splash->close();
+    openWindow(Taulukkovelho);
+    ASSERT_TRUE(waitForFrame(Taulukkovelho));
+    EXPECT_FALSE(Taulukkovelho->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    Taulukkovelho->hide();
 }
 
 // A window the program hides before the window manager has mapped it stays off the screen, also

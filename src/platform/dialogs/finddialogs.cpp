@@ -28,13 +28,6 @@ void addOptions(QDialog* d, QVBoxLayout* column, QCheckBox*& wholeWord, QCheckBo
     column->addWidget(matchCase);
 }
 
-// Above a window that stays on top (the start screen), or it would open beneath it.
-void showModeless(QDialog* d) {
-    const bool onTop = programHasWindowOnTop(d);
-    if (d->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) d->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    openWindow(d);
-}
-
 }  // namespace
 
 TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
@@ -58,7 +51,7 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
     connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-void TFindDialog::execute() { showModeless(this); }
+void TFindDialog::execute() { openWindow(this); }
 
 TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Korvaa"));
@@ -86,4 +79,4 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent) {
     connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-void TReplaceDialog::execute() { showModeless(this); }
+void TReplaceDialog::execute() { openWindow(this); }

@@ -86,6 +86,17 @@ int& windowsOpened() {
     return n;
 }
 
+// Above a window the program keeps on top (the start screen), or it would open beneath it. The
+// hint comes off at a later opening only where it was put on here.
+void keepAboveWindowsOnTop(QWidget* window) {
+    static const char* const kAdded = "onTopForAnother";
+    const bool wanted = programHasWindowOnTop(window);
+    const bool has = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (wanted == has || (has && !window->property(kAdded).toBool())) return;
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, wanted);
+    window->setProperty(kAdded, wanted);
+}
+
 }  // namespace
 
 void trackActiveWindows() {
@@ -96,6 +107,7 @@ void trackActiveWindows() {
 }
 
 void openWindow(QWidget* window) {
+    keepAboveWindowsOnTop(window);
     ++windowsOpened();
     keyboardReturn().stop();
     window->show();
