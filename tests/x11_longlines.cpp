@@ -22,11 +22,7 @@ QByteArray oneLinePage() {
     return out;
 }
 
-QImage onScreen(const QWidget* w) {
-    return grab(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())).convertToFormat(QImage::Format_RGB32);
-}
-
-QImage freshPaint(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage onScreen(const QWidget* w) { return grab(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())); }
 
 }  // namespace
 
@@ -52,18 +48,14 @@ TEST_F(LongLineOnDisplay, EachKeyTypedIntoAOneLinePageShows) {
     memo->setFocus();
     memo->setSelStart(200);
     QWidget* view = memo->viewport();
-    ASSERT_TRUE(waitUntil([&] { return onScreen(view) == freshPaint(view); }));
+    ASSERT_TRUE(showsFreshPaint(view));
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         const QImage before = onScreen(view);
         QTest::keyClick(memo, char('a' + i % 3 * 7 + i));
-        QImage shown, painted;
-        EXPECT_TRUE(waitUntil([&] {
-            shown = onScreen(view);
-            painted = freshPaint(view);
-            return shown == painted;
-        }, 5000));
-        EXPECT_NE(shown, before);
+        QString why;
+        EXPECT_TRUE(showsFreshPaint(view, {}, &why, 5000)) << why.toStdString();
+        EXPECT_NE(onScreen(view), before);
     }
     EXPECT_EQ(memo->selStart(), 210);
 }
