@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "benchsupport.h"
 #include "editor/colourcoding.h"
 #include "platform/editor/colormemo.h"
 
@@ -61,20 +62,11 @@ std::unique_ptr<Edit> makeEdit(const QString& text) {
     return e;
 }
 
-// The memo counts the wrapped lines of a new text in the background; the keys are typed after
-// that, as a user reads a page before typing in it.
-void letLineCountFinish(TColorMemo* m) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 200 || (m->memoDocument()->lineCounter()->isCounting() && t.elapsed() < 60000))
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 std::unique_ptr<TColorMemo> makeColourMemo(const QString& text) {
     auto m = makeEdit<TColorMemo>(text);
     InstallColourRules(m.get());
     m->viewport()->repaint();
-    letLineCountFinish(m.get());
+    bench::letLineCountFinish(m.get());
     return m;
 }
 

@@ -28,6 +28,7 @@
 namespace {
 
 using bench::Clock;
+using bench::letLineCountFinish;
 using bench::ms;
 using bench::settle;
 using bench::waitShown;
@@ -56,14 +57,6 @@ QByteArray lettersAndDigits() {
 QTemporaryDir* dir = nullptr;
 
 QString writeFile(const QString& name, const QByteArray& bytes) { return bench::writeFile(*dir, name, bytes); }
-
-// As a user reads a page before typing in it: the wrapped lines are counted by then.
-void letLineCountFinish(TColorMemo* m) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 200 || (m->memoDocument()->lineCounter()->isCounting() && t.elapsed() < 60000))
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 double typeKey(QPlainTextEdit* e) { return bench::typeKey(e, e->viewport()); }
 

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
+
+#include "platform/editor/memo.h"
 
 namespace bench {
 
@@ -44,6 +47,15 @@ inline double typeKey(QWidget* target, QWidget* repainted) {
     QApplication::sendEvent(target, &release);
     repainted->repaint();
     return ms(t);
+}
+
+// The memo counts the wrapped lines of a new text in the background; keys are typed after that,
+// as a user reads a page before typing in it.
+inline void letLineCountFinish(TMemo* m) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 200 || (m->memoDocument()->lineCounter()->isCounting() && t.elapsed() < 60000))
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 }  // namespace bench
