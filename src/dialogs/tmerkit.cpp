@@ -75,7 +75,7 @@ void fitRows(TForm* form, QListWidget* list) {
     const QList<int> tops = rowTops(list);
     const int pitch = tops.size() > 1 ? tops[1] - tops[0] : 0;
     const int excess = list->visualItemRect(list->item(list->count() - 1)).bottom() + 1 - list->viewport()->height();
-    if (excess <= 0) return;
+    if (excess <= 0 || pitch == 0) return;  // all shown, or one row: nothing to count rows by
     // Less than a row more shows them all; more scrolls, over whole rows.
     if (excess < pitch) {
         form->setFixedHeight(form->height() + excess);

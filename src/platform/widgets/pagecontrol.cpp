@@ -56,7 +56,7 @@ void TPageControl::dropRows() {
 // The base class lays the hidden bar out on many occasions, each followed by an event here.
 bool TPageControl::event(QEvent* e) {
     const bool done = QTabWidget::event(e);
-    if (m_wrapping) m_wrapping->setGeometry(tabBar()->geometry());
+    if (m_wrapping && m_wrapping->geometry() != tabBar()->geometry()) m_wrapping->setGeometry(tabBar()->geometry());
     return done;
 }
 
