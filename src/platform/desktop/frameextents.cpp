@@ -121,11 +121,10 @@ std::optional<QMargins> asked(QWidget* w) {
     if (!c || !windowManagerAnswers(c)) return std::nullopt;
     w->winId();
     const Looks looks = looksOf(c, nativeWindow(w));
-    static QHash<QByteArray, QMargins> answers;
+    // No answer is kept too: asking again would hold the program up as long each time.
+    static QHash<QByteArray, std::optional<QMargins>> answers;
     if (const auto known = answers.constFind(looks.key()); known != answers.constEnd()) return *known;
-    const std::optional<QMargins> extents = askFor(c, looks);
-    if (extents) answers.insert(looks.key(), *extents);
-    return extents;
+    return *answers.insert(looks.key(), askFor(c, looks));
 }
 
 }  // namespace frameextents
