@@ -7,17 +7,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/text/filedescriptor.h"
 #include "platform/text/filenames.h"
 
 namespace {
-
-// Closes a descriptor when it goes out of scope.
-struct FdCloser {
-    int fd;
-    ~FdCloser() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 QByteArray child(const QByteArray& folder, const char* name) { return folder + '/' + name; }
 
@@ -99,19 +92,17 @@ bool TreeCopy::copyFolder(const QByteArray& from, const QByteArray& to, unsigned
 
 // Opened without waiting, and only read once it shows itself a regular file.
 bool TreeCopy::copyFile(const QByteArray& from, const QByteArray& to) {
-    const FdCloser in{::open(from.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)};
+    const FileDescriptor in(::open(from.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (in.fd < 0 || ::fstat(in.fd, &st) != 0) return failed(from);
+    if (!in.ok() || ::fstat(in.get(), &st) != 0) return failed(from);
     if (!S_ISREG(st.st_mode)) {
         errno = EINVAL;
         return failed(from);
     }
-    FdCloser out{::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)};
-    if (out.fd < 0) return failed(from);
-    if (!copyBytes(in.fd, out.fd) || ::fchmod(out.fd, st.st_mode & 07777) != 0) return failed(from);
-    const int fd = out.fd;
-    out.fd = -1;
-    return ::close(fd) == 0 || failed(from);
+    FileDescriptor out(::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (!out.ok()) return failed(from);
+    if (!copyBytes(in.get(), out.get()) || ::fchmod(out.get(), st.st_mode & 07777) != 0) return failed(from);
+    return out.close() || failed(from);
 }
 
 bool TreeCopy::copyLink(const QByteArray& from, const QByteArray& to) {

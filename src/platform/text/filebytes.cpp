@@ -11,35 +11,11 @@
 #include <unistd.h>
 
 #include "platform/text/errors.h"
+#include "platform/text/filedescriptor.h"
 #include "platform/text/filenames.h"
 
 namespace filebytes {
 namespace {
-
-class Fd {
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    void reset(int fd) {
-        if (m_fd >= 0) ::close(m_fd);
-        m_fd = fd;
-    }
-    int get() const { return m_fd; }
-    bool ok() const { return m_fd >= 0; }
-    // Closes now, so that an error of the close itself is seen.
-    bool close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
 
 QByteArray native(const QString& path) { return filenames::encode(path); }
 
@@ -107,7 +83,7 @@ enum class Outcome { Done, Failed, NotHere };
 // folder takes no new file or the new file could not be given the old one's owner.
 Outcome replace(const QString& target, const struct stat* old, const QByteArray& bytes) {
     QString temp;
-    Fd fd;
+    FileDescriptor fd;
     for (int attempt = 0; attempt < 100 && !fd.ok(); ++attempt) {
         const quint32 mark = QRandomGenerator::global()->generate();
         temp = nameBeside(target, QString(), QStringLiteral(".%1").arg(mark, 8, 16, QLatin1Char('0')));
@@ -135,7 +111,7 @@ Outcome replace(const QString& target, const struct stat* old, const QByteArray&
 // The same inode rewritten: the new size is reserved before the old bytes are touched, and the
 // old bytes are put back if the write fails all the same.
 bool rewriteInPlace(const QString& target, const QByteArray& bytes) {
-    Fd fd(::open(native(target).constData(), O_RDWR | O_CLOEXEC));
+    FileDescriptor fd(::open(native(target).constData(), O_RDWR | O_CLOEXEC));
     if (!fd.ok()) cannotCreate(target, qt_error_string(errno));
     struct stat st {};
     QByteArray old;
@@ -188,7 +164,7 @@ bool read(const QString& path, QByteArray& bytes) {
     if (S_ISDIR(st.st_mode)) cannotOpen(path, qt_error_string(EISDIR));
     if (!S_ISREG(st.st_mode)) cannotOpen(path, kNotRegular);
     if (st.st_size > kMaxTextBytes) cannotOpen(path, qt_error_string(EFBIG));
-    Fd fd(::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor fd(::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.ok()) cannotOpen(path, qt_error_string(errno));
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) cannotOpen(path, kNotRegular);
     return readAll(fd.get(), bytes, st.st_size);
@@ -197,7 +173,7 @@ bool read(const QString& path, QByteArray& bytes) {
 bool holdsNul(const QString& path) {
     struct stat st {};
     if (::stat(native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxTextBytes) return false;
-    Fd fd(::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor fd(::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.ok()) return false;
     char buffer[65536];
     for (;;) {
