@@ -96,12 +96,16 @@ TEST_F(FileOperations, CopyMakesFifosAnewAndLeavesSocketsOutWithAReport) {
     FifoWatchdog fifos;
     ASSERT_TRUE(QDir().mkpath(source + "/ali"));
     ASSERT_TRUE(fifos.make(source + "/ali/putki"));
+    ASSERT_EQ(::chmod(QFile::encodeName(source + "/ali/putki").constData(), 0666), 0);  // more than the umask leaves
     ASSERT_TRUE(makeSocket(source + "/pistoke"));
     fifos.start();
     expectWarning("Kohdetta \"kansio\" ei voitu kopioida kokonaan. Erikoistiedostot jäivät pois:\npistoke");
     EXPECT_EQ(fileops::pasteInto(target, {source}, false), QStringList{target + "/kansio"});
     EXPECT_FALSE(fifos.stop()) << "the FIFO was opened";
     EXPECT_EQ(typeOf(target + "/kansio/ali/putki"), mode_t(S_IFIFO));
+    struct stat fifo {};
+    ASSERT_EQ(::lstat(QFile::encodeName(target + "/kansio/ali/putki").constData(), &fifo), 0);
+    EXPECT_EQ(fifo.st_mode & 07777, mode_t(0666));
     EXPECT_EQ(readFile(target + "/kansio/sivu.htm"), "<P>");
     EXPECT_EQ(entries(target + "/kansio"), QStringList({"ali", "sivu.htm"}));
     EXPECT_EQ(entries(target), QStringList{"kansio"});

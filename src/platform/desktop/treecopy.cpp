@@ -73,7 +73,9 @@ bool TreeCopy::copyEntry(const QByteArray& from, const QByteArray& to) {
     case S_IFLNK: return copyLink(from, to);
     case S_IFDIR: return copyFolder(from, to, st.st_mode & 07777);
     case S_IFREG: return copyFile(from, to);
-    case S_IFIFO: return ::mkfifo(to.constData(), st.st_mode & 07777) == 0 || failed(from);
+    case S_IFIFO:  // with its own mode, as files and folders get theirs, whatever the umask takes off
+        return (::mkfifo(to.constData(), 0600) == 0 && ::chmod(to.constData(), st.st_mode & 07777) == 0) ||
+               failed(from);
     default: break;  // a socket or a device: copying it would make no such thing
     }
     m_skipped << below(from);
