@@ -146,20 +146,31 @@ QHash<QString, QStringList> declaredTypes(const QHash<QString, QString>& entries
     return out;
 }
 
+// The desktop's association lists and its applications folders' caches, read once per question.
+struct Registrations {
+    QList<KeyFile> lists, caches;
+};
+
+Registrations readRegistrations() {
+    Registrations r;
+    for (const QString& file : associationFiles()) r.lists << readKeyFile(file);
+    for (const QString& folder : desktopapps::applicationFolders())
+        r.caches << readKeyFile(folder + QStringLiteral("/mimeinfo.cache"));
+    return r;
+}
+
 // The ids registered for one type, in the order the desktop gives them; the default first.
-QStringList idsFor(const QString& type, const QHash<QString, QStringList>& declaredTypes) {
+QStringList idsFor(const QString& type, const Registrations& registered, const QHash<QString, QStringList>& declaredTypes) {
     QStringList defaults, added;
     QSet<QString> removed;
-    for (const QString& file : associationFiles()) {
-        const KeyFile k = readKeyFile(file);
+    for (const KeyFile& k : registered.lists) {
         defaults += listValue(k.value(QStringLiteral("Default Applications")).value(type));
         for (const QString& id : listValue(k.value(QStringLiteral("Added Associations")).value(type)))
             if (!removed.contains(id)) added << id;
         for (const QString& id : listValue(k.value(QStringLiteral("Removed Associations")).value(type))) removed << id;
     }
-    for (const QString& folder : desktopapps::applicationFolders())
-        for (const QString& id : listValue(readKeyFile(folder + QStringLiteral("/mimeinfo.cache"))
-                                               .value(QStringLiteral("MIME Cache")).value(type)))
+    for (const KeyFile& cache : registered.caches)
+        for (const QString& id : listValue(cache.value(QStringLiteral("MIME Cache")).value(type)))
             if (!removed.contains(id)) added << id;
     QStringList declared;  // entries that name the type themselves, where no cache lists them
     for (auto it = declaredTypes.begin(); it != declaredTypes.end(); ++it)
@@ -282,10 +293,11 @@ QList<DesktopApp> applicationsFor(const QString& mimeType) {
     if (mime.isValid()) types += mime.allAncestors();
     const QHash<QString, QString> entries = entryIndex();
     const QHash<QString, QStringList> declared = declaredTypes(entries);
+    const Registrations registered = readRegistrations();
     QList<DesktopApp> out;
     QSet<QString> seen;
     for (const QString& type : types) {
-        for (const QString& id : idsFor(type, declared)) {
+        for (const QString& id : idsFor(type, registered, declared)) {
             if (seen.contains(id) || !entries.contains(id)) continue;
             seen << id;
             if (const auto app = loadEntry(id, entries.value(id))) out << *app;
