@@ -27,32 +27,6 @@ QList<int> characterCodes() {
     return codes;
 }
 
-}  // namespace
-
-void setUpPalette(TForm* form, QListWidget* list, const QSize& clientSize, int fontPixels) {
-    setWindowKind(form, WindowKind::Borderless);
-    form->setFixedSize(clientSize);
-    auto* v = new QVBoxLayout(form);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(list);
-    list->setViewMode(QListView::IconMode);
-    list->setMovement(QListView::Static);
-    list->setResizeMode(QListView::Adjust);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    QPalette p = list->palette();
-    p.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
-    list->setPalette(p);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(fontPixels);
-    list->setFont(f);
-    list->setMouseTracking(true);
-    list->viewport()->installEventFilter(form);
-}
-
-namespace {
-
 QList<int> rowTops(QListWidget* list) {
     QList<int> tops;
     for (int i = 0; i < list->count(); ++i) {
@@ -88,11 +62,34 @@ void fitRows(TForm* form, QListWidget* list) {
     form->setFixedHeight(form->height() - list->viewport()->height() + scrolled[0] + rows * pitch);
 }
 
-}  // namespace
-
 // The items are laid out only once the list has its size, when it is first shown.
 void fitPaletteRows(TForm* form, QListWidget* list) {
     onEvent(form, QEvent::Show, list, [form, list] { fitRows(form, list); });
+}
+
+}  // namespace
+
+void setUpPalette(TForm* form, QListWidget* list, const QSize& clientSize, int fontPixels) {
+    setWindowKind(form, WindowKind::Borderless);
+    form->setFixedSize(clientSize);
+    auto* v = new QVBoxLayout(form);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(list);
+    list->setViewMode(QListView::IconMode);
+    list->setMovement(QListView::Static);
+    list->setResizeMode(QListView::Adjust);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    QPalette p = list->palette();
+    p.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
+    list->setPalette(p);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(fontPixels);
+    list->setFont(f);
+    list->setMouseTracking(true);
+    list->viewport()->installEventFilter(form);
+    fitPaletteRows(form, list);
 }
 
 // Hot tracking: the item under the resting mouse becomes the selected one.
@@ -113,7 +110,6 @@ TMerkit::TMerkit(QWidget* parent) : TForm(QStringLiteral("Merkit"), QStringLiter
         auto* item = new QListWidgetItem(QString(QChar(codes[i])), ListView1);
         item->setData(Qt::UserRole, entities[i]);
     }
-    fitPaletteRows(this, ListView1);
 }
 
 QString TMerkit::currentCharacter() const {

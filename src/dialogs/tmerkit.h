@@ -25,9 +25,8 @@ protected:
 
 extern TMerkit* Merkit;
 
-// A palette window: borderless, not modal, not on top, hot-tracking its items.
+// A palette window: borderless, not modal, not on top, hot-tracking its items. At every showing,
+// once its items are laid out, it shows whole rows only: every row where they fit its design
+// height, else as many whole rows as fit, the rest scrolled to.
 void setUpPalette(TForm* form, QListWidget* list, const QSize& clientSize, int fontPixels);
 void hotTrack(QListWidget* list, QEvent* e);
-// At every showing, when its items are laid out: the palette shows whole rows only, every row
-// where they fit its design height, else as many whole rows as fit, the rest scrolled to.
-void fitPaletteRows(TForm* form, QListWidget* list);

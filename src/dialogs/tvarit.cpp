@@ -21,7 +21,6 @@ TVarit::TVarit(QWidget* parent) : TForm(QStringLiteral("Varit"), QStringLiteral(
     ListView1->setWrapping(true);
     ListView1->setSpacing(1);
     ListView1->addItems(colourNames());
-    fitPaletteRows(this, ListView1);
 }
 
 QString TVarit::currentName() const {
