@@ -64,25 +64,6 @@ protected:
         QDir().mkpath(site);
     }
 
-    // The user opens the start page from the menu and goes on with the choice that is down.
-    void startFromMenu() {
-        ScriptedPrompts::Expected e;
-        e.kind = PromptKind::Modal;
-        e.act = [](Prompt&) { Sivuvelho->Seuraava->click(); };
-        prompts->expect(e);
-        MainForm->Lispohja1->trigger();
-    }
-
-    // From page 1 to page 5 with "&Seuraava".
-    void walkToPage5() {
-        Sivuvelho_sivu1->Button2->click();
-        if (Sivuvelho_sivu2->isVisible()) Sivuvelho_sivu2->Button2->click();
-        ASSERT_TRUE(Sivuvelho_sivu3->isVisible());
-        Sivuvelho_sivu3->Button2->click();
-        Sivuvelho_sivu4->Button2->click();
-        ASSERT_TRUE(Sivuvelho_sivu5->isVisible());
-    }
-
     void chooseFont(const QFont& font) {
         ScriptedPrompts::Expected e;
         e.kind = PromptKind::Font;
@@ -108,10 +89,10 @@ protected:
 };
 
 TEST_F(SiteWizard, DefaultSiteWithoutFramesMatchesReferenceAndIsHandedOver) {
-    startFromMenu();
+    startSiteWizardFromMenu();
     EXPECT_TRUE(Sivuvelho->SpeedButton1->isChecked());
     Sivuvelho_sivu1->Edit1->setText(site);
-    walkToPage5();
+    walkSiteWizardFromPage1();
     Sivuvelho_sivu5->Button2->click();
 
     expectSameAsReference(QStringLiteral("noframes"));
@@ -164,11 +145,11 @@ TEST_F(SiteWizard, FrameLayoutsMatchReferences) {
         SCOPED_TRACE(c.reference);
         TearDown();
         SetUp();
-        startFromMenu();
+        startSiteWizardFromMenu();
         (Sivuvelho_sivu1->*c.layout)->click();
         Sivuvelho_sivu1->Edit1->setText(site);
         c.choose();
-        walkToPage5();
+        walkSiteWizardFromPage1();
         Sivuvelho_sivu5->Button2->click();
         expectSameAsReference(QString::fromLatin1(c.reference));
         EXPECT_EQ(MainForm->TabSet1->tabText(MainForm->TabSet1->tabIndex()), QStringLiteral("Index.htm"));
@@ -177,10 +158,10 @@ TEST_F(SiteWizard, FrameLayoutsMatchReferences) {
 
 // On a case-sensitive file system the frames must name the files as they are saved.
 TEST_F(SiteWizard, ThirdLayoutFramesNameTheSavedFiles) {
-    startFromMenu();
+    startSiteWizardFromMenu();
     Sivuvelho_sivu1->SpeedButton4->click();
     Sivuvelho_sivu1->Edit1->setText(site);
-    walkToPage5();
+    walkSiteWizardFromPage1();
     Sivuvelho_sivu5->Button2->click();
     const QString index = QString::fromLatin1(readBytes(site + "/Index.htm"));
     static const QRegularExpression src(QStringLiteral("SRC=\"([^\"]+)\""));
@@ -193,10 +174,10 @@ TEST_F(SiteWizard, ThirdLayoutFramesNameTheSavedFiles) {
 }
 
 TEST_F(SiteWizard, MissingFolderReportsAndOpensNothing) {
-    startFromMenu();
+    startSiteWizardFromMenu();
     const QString missing = tempPath(QStringLiteral("missing"));
     Sivuvelho_sivu1->Edit1->setText(missing);
-    walkToPage5();
+    walkSiteWizardFromPage1();
     expectBuildError(missing + "/Index.htm", QStringLiteral("No such file or directory."));
     Sivuvelho_sivu5->Button2->click();
     EXPECT_EQ(MainForm->TabSet1->count(), 1);
@@ -208,7 +189,7 @@ TEST_F(SiteWizard, MissingFolderReportsAndOpensNothing) {
 }
 
 TEST_F(SiteWizard, PagesLeadThroughTheChain) {
-    startFromMenu();
+    startSiteWizardFromMenu();
     EXPECT_FALSE(Sivuvelho->isVisible());
     ASSERT_TRUE(Sivuvelho_sivu1->isVisible());
     Sivuvelho_sivu1->Edit1->setText(site);
@@ -232,7 +213,7 @@ TEST_F(SiteWizard, PagesLeadThroughTheChain) {
     EXPECT_TRUE(Sivuvelho_sivu1->isVisible());
     EXPECT_FALSE(Sivuvelho_sivu2->isVisible());
     // Pages 4 and 5 go back one page; their "&Sulje" also closes page 1.
-    walkToPage5();
+    walkSiteWizardFromPage1();
     Sivuvelho_sivu5->Button3->click();
     EXPECT_TRUE(Sivuvelho_sivu4->isVisible());
     EXPECT_FALSE(Sivuvelho_sivu5->isVisible());
@@ -251,7 +232,7 @@ TEST_F(SiteWizard, PagesLeadThroughTheChain) {
 }
 
 TEST_F(SiteWizard, EmptyFolderOpensTheChooserAndStays) {
-    startFromMenu();
+    startSiteWizardFromMenu();
     ASSERT_TRUE(Sivuvelho_sivu1->Edit1->text().isEmpty());
     ScriptedPrompts::Expected chooser;
     chooser.kind = PromptKind::Modal;
@@ -322,7 +303,7 @@ TEST_F(SiteWizard, FolderChooserOpensAtTheSiteFolderOrHome) {
 }
 
 TEST_F(SiteWizard, NewRunForgetsBackgroundAndColoursOnly) {
-    startFromMenu();
+    startSiteWizardFromMenu();
     Sivuvelho_sivu1->Edit1->setText(site);
     Sivuvelho_sivu4->OpenPictureDialog1.fileName = QStringLiteral("/kuvat/alku.png");
     Sivuvelho_sivu4->OpenPictureDialog2.fileName = QStringLiteral("/kuvat/tausta.png");
@@ -359,7 +340,7 @@ TEST_F(SiteWizard, NewRunForgetsBackgroundAndColoursOnly) {
 }
 
 TEST_F(SiteWizard, StartPageShownAgainFromPage1IsNotModal) {
-    startFromMenu();
+    startSiteWizardFromMenu();
     Sivuvelho_sivu1->Button3->click();
     EXPECT_FALSE(Sivuvelho_sivu1->isVisible());
     ASSERT_TRUE(Sivuvelho->isVisible());
@@ -472,9 +453,9 @@ TEST_F(SiteWizard, ChosenColoursReachThePage) {
     ScriptedPrompts::Expected white;
     white.kind = PromptKind::Colour;
     white.act = [](Prompt& p) { p.colour = 0xFFFFFF; };
-    startFromMenu();
+    startSiteWizardFromMenu();
     Sivuvelho_sivu1->Edit1->setText(site);
-    walkToPage5();
+    walkSiteWizardFromPage1();
     prompts->expect(white);
     Sivuvelho_sivu3->Button5->click();
     Sivuvelho_sivu5->Button2->click();
@@ -482,8 +463,8 @@ TEST_F(SiteWizard, ChosenColoursReachThePage) {
     EXPECT_TRUE(first.contains("\r\n<BODY BGCOLOR=\"#FFFFFF\" link=\"#0000FF\" vlink=\"#000080\" alink=\"#00FFFF\">\r\n"
                                "<FONT COLOR=\"#000000\" FONT FACE=\"Arial\" FONT SIZE=\"2\">\r\n\r\n<CENTER>"));
     // A new run forgets the colour: the plain BODY line is back.
-    startFromMenu();
-    walkToPage5();
+    startSiteWizardFromMenu();
+    walkSiteWizardFromPage1();
     Sivuvelho_sivu5->Button2->click();
     EXPECT_TRUE(readBytes(site + "/Index.htm").contains("\r\n<BODY link=\"#0000FF\" vlink=\"#000080\" alink=\"#00FFFF\">\r\n"));
 }
@@ -496,9 +477,9 @@ TEST_F(SiteWizard, RemovedPictureStillReachesThePage) {
     ScriptedPrompts::Expected choose;
     choose.kind = PromptKind::OpenPicture;
     choose.act = [path](Prompt& p) { p.fileName = path; };
-    startFromMenu();
+    startSiteWizardFromMenu();
     Sivuvelho_sivu1->Edit1->setText(site);
-    walkToPage5();
+    walkSiteWizardFromPage1();
     prompts->expect(choose);
     Sivuvelho_sivu4->SpeedButton1->click();
     EXPECT_TRUE(Sivuvelho_sivu4->Image1->isVisibleTo(Sivuvelho_sivu4));

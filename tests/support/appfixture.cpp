@@ -9,8 +9,10 @@
 #include "editor/tmainform.h"
 #include "wizards/tsivuvelho.h"
 #include "wizards/tsivuvelho_sivu1.h"
+#include "wizards/tsivuvelho_sivu2.h"
 #include "wizards/tsivuvelho_sivu3.h"
 #include "wizards/tsivuvelho_sivu4.h"
+#include "wizards/tsivuvelho_sivu5.h"
 
 void AppFixture::SetUp() {
     m_dir = std::make_unique<QTemporaryDir>();
@@ -45,18 +47,29 @@ void AppFixture::processEvents() {
 
 QString AppFixture::tempPath(const QString& name) const { return m_dir->path() + QLatin1Char('/') + name; }
 
-void AppFixture::walkSiteWizardToPage5() {
+void AppFixture::startSiteWizardFromMenu() {
     ScriptedPrompts::Expected start;
     start.kind = PromptKind::Modal;
     start.act = [](Prompt&) { Sivuvelho->Seuraava->click(); };
     prompts->expect(start);
     MainForm->Lispohja1->trigger();
+}
+
+void AppFixture::walkSiteWizardFromPage1() {
+    Sivuvelho_sivu1->Button2->click();
+    if (Sivuvelho_sivu2->isVisible()) Sivuvelho_sivu2->Button2->click();
+    ASSERT_TRUE(Sivuvelho_sivu3->isVisible());
+    Sivuvelho_sivu3->Button2->click();
+    Sivuvelho_sivu4->Button2->click();
+    ASSERT_TRUE(Sivuvelho_sivu5->isVisible());
+}
+
+void AppFixture::walkSiteWizardToPage5() {
+    startSiteWizardFromMenu();
     const QString site = tempPath(QStringLiteral("site"));
     QDir().mkpath(site);
     Sivuvelho_sivu1->Edit1->setText(site);
-    Sivuvelho_sivu1->Button2->click();
-    Sivuvelho_sivu3->Button2->click();
-    Sivuvelho_sivu4->Button2->click();
+    walkSiteWizardFromPage1();
 }
 
 QString AppFixture::configDir() const { return m_dir->path() + QStringLiteral("/config"); }

@@ -23,6 +23,10 @@ public:
     // The site wizard as a user walks it, from the menu to its last page, the site's folder
     // "site" in the temporary folder.
     void walkSiteWizardToPage5();
+    // Its steps: the start page from the menu, going on with the choice that is down; and from
+    // page 1 to page 5 with "&Seuraava".
+    void startSiteWizardFromMenu();
+    void walkSiteWizardFromPage1();
 
 protected:
     QString tempPath(const QString& name) const;
