@@ -13,7 +13,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -83,12 +82,7 @@ double openPage(const QString& path) {
     return ms(t);
 }
 
-struct Row {
-    const char* measure;
-    const char* baseline;
-    double base = 0, ours = 0;
-    const char* target;
-};
+using bench::Row;
 std::vector<Row> rows;
 
 struct Pages {
@@ -193,13 +187,6 @@ void BM_StartWithLongSettingsLine(benchmark::State& state) {
 }
 BENCHMARK(BM_StartWithLongSettingsLine)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void printTable() {
-    std::printf("\n%-40s %-36s %10s %10s %7s  %s\n", "measure", "baseline", "baseline", "ours", "ratio", "target");
-    for (const Row& r : rows)
-        std::printf("%-40s %-36s %8.1fms %8.1fms %7.3f  %s\n", r.measure, r.baseline, r.base, r.ours, r.ours / r.base,
-                    r.target);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,6 +199,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    printTable();
+    bench::printTable(rows, 40);
     return 0;
 }

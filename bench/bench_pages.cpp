@@ -111,13 +111,7 @@ double timedSwitch(int tab) {
 
 double typeKey(QWidget* w) { return bench::typeKey(w, MainForm->ColorMemo1->viewport()); }
 
-struct Row {
-    const char* measure;
-    const char* baseline;
-    double base = 0, ours = 0;  // ms or MB
-    const char* target;
-    const char* unit = "ms";
-};
+using bench::Row;
 std::vector<Row> rows;
 
 void addRow(Row r) { rows.push_back(r); }
@@ -424,13 +418,6 @@ void emptyStartRows(bool onX) {
     }
 }
 
-void printTable() {
-    std::printf("\n%-46s %-36s %10s %10s %7s  %s\n", "measure", "baseline", "baseline", "ours", "ratio", "target");
-    for (const Row& r : rows)
-        std::printf("%-46s %-36s %8.1f%-2s %8.1f%-2s %7.3f  %s\n", r.measure, r.baseline, r.base, r.unit, r.ours,
-                    r.unit, r.ours / r.base, r.target);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -448,7 +435,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     emptyStartRows(false);
     emptyStartRows(true);
-    printTable();
+    bench::printTable(rows, 46);
     for (auto& p : MainForm->Pages) p.Modified = false;
     DestroyWindows();
     return 0;

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
+#include <cstdio>
+#include <vector>
 
 #include "platform/editor/memo.h"
 
@@ -56,6 +58,23 @@ inline void letLineCountFinish(TMemo* m) {
     t.start();
     while (t.elapsed() < 200 || (m->memoDocument()->lineCounter()->isCounting() && t.elapsed() < 60000))
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// One line of a benchmark's closing table: a measure against its baseline from the same run.
+struct Row {
+    const char* measure;
+    const char* baseline;
+    double base = 0, ours = 0;
+    const char* target;
+    const char* unit = "ms";
+};
+
+inline void printTable(const std::vector<Row>& rows, int measureWidth) {
+    std::printf("\n%-*s %-36s %10s %10s %7s  %s\n", measureWidth, "measure", "baseline", "baseline", "ours", "ratio",
+                "target");
+    for (const Row& r : rows)
+        std::printf("%-*s %-36s %8.1f%-2s %8.1f%-2s %7.3f  %s\n", measureWidth, r.measure, r.baseline, r.base, r.unit,
+                    r.ours, r.unit, r.ours / r.base, r.target);
 }
 
 }  // namespace bench
